@@ -1,0 +1,96 @@
+// Raw bytes to indices: every index equally often, and the surplus raw values skipped.
+#include "CounterRandom.h"
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+std::uint64_t RawValuesOfWidth(unsigned width) { return std::uint64_t{1} << (8 * width); }
+
+struct ExhaustiveCase
+{
+    std::size_t bound;
+    unsigned width; // bytes per raw value that this bound needs
+};
+
+class RandomIndexExhaustive : public testing::TestWithParam<ExhaustiveCase>
+{
+};
+
+// Feeds every raw value of the width once, in ascending order: the surplus values (the top
+// rawCount % bound) must be skipped and every index must come out rawCount / bound times.
+TEST_P(RandomIndexExhaustive, EveryIndexEquallyOftenAndSurplusSkipped)
+{
+    const auto [bound, width] = GetParam();
+    const std::uint64_t rawCount = RawValuesOfWidth(width);
+    const std::uint64_t perIndex = rawCount / bound;
+    CCounterRandom random(width);
+
+    std::vector<std::uint64_t> hits(bound);
+    for (std::uint64_t draw = 0; draw < perIndex * bound; ++draw) {
+        const std::size_t index = random.Index(bound);
+        ASSERT_LT(index, bound);
+        ++hits[index];
+    }
+    for (std::size_t i = 0; i < bound; ++i)
+        ASSERT_EQ(hits[i], perIndex) << "index " << i;
+    EXPECT_EQ(random.Served(), perIndex * bound * width);
+
+    // The counter now walks the surplus values and then wraps to 0: the next index drawn must
+    // come from that 0, after every surplus value was read and rejected.
+    EXPECT_EQ(random.Index(bound), 0u);
+    EXPECT_EQ(random.Served(), (rawCount + 1) * width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, RandomIndexExhaustive,
+                         testing::Values(ExhaustiveCase{2, 1}, ExhaustiveCase{10, 1},
+                                         ExhaustiveCase{26, 1}, ExhaustiveCase{80, 1},
+                                         ExhaustiveCase{129, 1}, ExhaustiveCase{255, 1},
+                                         ExhaustiveCase{256, 1}, ExhaustiveCase{257, 2},
+                                         ExhaustiveCase{1000, 2}, ExhaustiveCase{65536, 2},
+                                         ExhaustiveCase{65537, 3}),
+                         [](const auto& row) { return std::to_string(row.param.bound); });
+
+// Widths too large to walk: the first rejected raw value and the largest one are skipped, and
+// the last accepted one gives the top index.
+struct BoundaryCase
+{
+    std::size_t bound;
+    std::vector<std::uint8_t> bytes; // two rejected raw values, then the last accepted one
+};
+
+class RandomIndexBoundary : public testing::TestWithParam<BoundaryCase>
+{
+};
+
+TEST_P(RandomIndexBoundary, LastAcceptedRawValueGivesTopIndex)
+{
+    CScriptedRandom random(GetParam().bytes);
+    EXPECT_EQ(random.Index(GetParam().bound), GetParam().bound - 1);
+    EXPECT_EQ(random.Served(), GetParam().bytes.size());
+}
+
+// 3 * 2^30 leaves a surplus of 2^30 in 32 bits: raw values from 0xC0000000 up are rejected.
+// 3 * 2^62 does the same in 64 bits.
+INSTANTIATE_TEST_SUITE_P(
+    WideBounds, RandomIndexBoundary,
+    testing::Values(BoundaryCase{std::size_t{3} << 30,
+                                 {0xC0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xBF, 0xFF, 0xFF, 0xFF}},
+                    BoundaryCase{std::size_t{3} << 62,
+                                 {0xC0, 0, 0, 0, 0, 0, 0, 0,
+                                  0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                  0xBF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
+    [](const auto& row) { return "Bits" + std::to_string(row.param.bytes.size() / 3 * 8); });
+
+TEST(RandomIndex, SingleEntryNeedsNoRandomBytes)
+{
+    CScriptedRandom random({});
+    EXPECT_EQ(random.Index(1), 0u);
+    EXPECT_EQ(random.Served(), 0u);
+}
+
+} // namespace
