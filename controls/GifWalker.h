@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Walks the blocks of a GIF held in memory and cuts it into standalone one-frame GIF
+// streams. Pure byte logic: it never reads outside the data it was given, and no size
+// read from the file can make its arithmetic overflow. The picture control inherits it,
+// so these operations are also the control's own.
+class CGifWalker {
+public:
+    enum class BlockKind : int {
+        Unrecognised = 0,
+        ApplicationExtension = 1,
+        CommentExtension = 2,
+        GraphicControlExtension = 3,
+        PlainTextExtension = 4,
+        Image = 5,
+        Trailer = 6,
+    };
+
+    // The first 13 bytes: "GIF", version, logical screen descriptor.
+    static constexpr int kHeaderSize = 13;
+
+    // True when the data starts with "GIF87a" or "GIF89a".
+    static bool IsGifHeader(const std::uint8_t* data, int dataSize);
+
+    // Takes the bytes to walk (not copied: they must outlive the walk) and returns whether
+    // they are a GIF. For a GIF it reads the logical screen descriptor and puts the position
+    // on the first block; other data gets the position at its end, so it yields no frame.
+    // A null pointer or a size below 1 is taken as empty data. Bytes missing from a
+    // truncated descriptor read as zero; the walk then finds no frame.
+    bool AttachData(const std::uint8_t* data, int dataSize);
+    // Back to the empty state: no data, sizes and position 0.
+    void DetachData();
+
+    int ScreenWidth() const { return m_screenWidth; }
+    int ScreenHeight() const { return m_screenHeight; }
+    int ColourTableSize() const { return m_colourTableSize; }
+    int DataSize() const { return m_dataSize; }
+    int Position() const { return m_position; }
+    // Offset of the first block: header, descriptor and global colour table come before it.
+    int FirstBlock() const { return kHeaderSize + m_colourTableSize; }
+    void RewindToFirstBlock() { m_position = FirstBlock(); }
+
+    // The kind of the block at the position; anything at or past the end is unrecognised.
+    BlockKind BlockTypeAt() const;
+    // Length in bytes of the block at the position, or -1 when it cannot be measured
+    // (unrecognised, or its sub-block chain runs past the end of the data).
+    int BlockLength() const;
+    bool SkipBlock();
+    // Moves past the next frame; repeated from the first block it counts the frames.
+    bool SkipFrame();
+
+    // Copies the next frame into a standalone GIF stream: the data's header, descriptor and
+    // global colour table, the frame's blocks, and a trailer. Returns none when no further
+    // frame can be taken. The outputs are always written: delay is -1 and disposal 0 for a
+    // frame without a graphic control extension. A frame shown by a plain text extension has
+    // no image descriptor, so it reports left, top, width and height 0: there is no
+    // rectangle to draw, while its delay still counts.
+    std::optional<std::vector<std::uint8_t>> ExtractFrame(std::size_t& streamLength, int& delay,
+                                                          int& width, int& height, int& left,
+                                                          int& top, int& disposal);
+
+private:
+    bool MoveToDisplayableBlock();
+    // From a graphic control extension, passes it and every application, comment and further
+    // graphic control extension after it, stopping on the image or plain text block.
+    bool PassFrameExtensions();
+    // Length of the sub-block chain starting at offset, or -1 when it runs past the end.
+    std::int64_t SubBlockChainLength(std::int64_t offset) const;
+    bool Fits(std::int64_t offset, std::int64_t length) const;
+    int ReadU16(std::int64_t offset) const;
+
+    const std::uint8_t* m_data = nullptr;
+    int m_dataSize = 0;
+    int m_position = 0;
+    int m_colourTableSize = 0;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+};

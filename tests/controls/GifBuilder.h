@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Crafts GIF byte streams for the walker's tests, block by block, and remembers where each
+// block starts so a test can name a frame's expected bytes by block indices.
+class CGifBuilder {
+public:
+    // tableBits < 0: no global colour table; otherwise 2^(tableBits+1) entries.
+    explicit CGifBuilder(int width = 16, int height = 8, int tableBits = -1,
+                         const char* signature = "GIF89a");
+
+    CGifBuilder& GraphicControl(int delay, int disposal, bool transparent = false);
+    // An image of the given placement; its pixel data codes a single pixel, enough for a walk.
+    CGifBuilder& Image(int left, int top, int width, int height, int localTableBits = -1);
+    CGifBuilder& Comment(const std::string& text);
+    CGifBuilder& Application(const std::string& identifier = "NETSCAPE2.0");
+    CGifBuilder& PlainText(const std::string& text);
+    CGifBuilder& Trailer();
+    // Any bytes, counted as one block.
+    CGifBuilder& Raw(const std::vector<std::uint8_t>& bytes);
+
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+    std::size_t HeaderSize() const { return m_headerSize; }
+    std::size_t BlockStart(std::size_t block) const;
+    std::size_t BlockEnd(std::size_t block) const;
+    // The standalone stream the walker must cut for a frame spanning blocks first..last.
+    std::vector<std::uint8_t> FrameStream(std::size_t first, std::size_t last) const;
+
+private:
+    void BeginBlock();
+    void U16(int value);
+    void SubBlocks(const std::string& payload);
+    void ColourTable(int tableBits);
+
+    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::size_t> m_blockStarts;
+    std::size_t m_headerSize = 0;
+};
