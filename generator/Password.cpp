@@ -2,6 +2,7 @@
 
 #include "RandomSource.h"
 #include "SystemRandom.h"
+#include "UniformIndex.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,6 +20,8 @@ constexpr std::u16string_view kUpperVowels = u"EYUIOA";
 constexpr std::u16string_view kDubious = u"!1Il0Oo^,. ";
 
 constexpr int kMaxFirstCharacterDraws = 255;
+// Covers every length the dialog offers; a longer password just grows as it goes.
+constexpr int kReserveUpTo = 128;
 
 // One drawable pool entry: a single UTF-16 unit (a lone surrogate included), or a whole
 // character beyond U+FFFF, so that a surrogate pair is drawn, counted and kept as one.
@@ -82,15 +85,6 @@ bool PassesPronounceableRule(int level, int position, bool candidateIsVowel,
     }
 }
 
-// A batch that covers a password's draws with room for rejections, so one call usually suffices.
-std::size_t SystemBatchFor(int LengthValue)
-{
-    if (LengthValue <= 0)
-        return 1;
-    const std::size_t wanted = 2 * static_cast<std::size_t>(LengthValue) + 16;
-    return std::min(wanted, CSystemRandom::kMaxBatch);
-}
-
 } // namespace
 
 std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int LowerCaseChecked,
@@ -98,7 +92,7 @@ std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int Lo
                                    int OtherChecked, std::u16string OtherStringsValue,
                                    int PrononceChecked, int PrononceValue) const
 {
-    CSystemRandom random(SystemBatchFor(LengthValue));
+    CSystemRandom random;
     return Generate(LengthValue, UpperCaseChecked, LowerCaseChecked, NumeralsChecked,
                     DubiousChecked, SpecialChecked, OtherChecked, std::move(OtherStringsValue),
                     PrononceChecked, PrononceValue, random);
@@ -138,10 +132,12 @@ std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int Lo
     int draws = 0;
     if (LengthValue < 0)
         return password;
+    password.reserve(static_cast<std::size_t>(std::min(LengthValue, kReserveUpTo)));
 
     const bool rulesInForce = PrononceChecked && PrononceValue != 0
                               && (UpperCaseChecked || LowerCaseChecked);
     const int level = rulesInForce ? PrononceValue : 0;
+    const CUniformIndex drawIndex(pool.size());
     bool previousIsVowel = false;
     bool secondPreviousIsVowel = false;
 
@@ -149,10 +145,10 @@ std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int Lo
         if (++draws > kMaxFirstCharacterDraws && password.empty())
             return u"ERROR: WRONG OPTIONS";
 
-        const PoolEntry candidate = pool[Random.Index(pool.size())];
+        const PoolEntry candidate = pool[drawIndex.Draw(Random)];
         if (DubiousChecked && IsIn(kDubious, candidate))
             continue;
-        const bool candidateIsVowel = IsVowel(candidate);
+        const bool candidateIsVowel = level != 0 && IsVowel(candidate);
         if (!PassesPronounceableRule(level, position, candidateIsVowel, previousIsVowel,
                                      secondPreviousIsVowel))
             continue;

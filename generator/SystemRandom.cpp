@@ -1,46 +1,78 @@
 #include "SystemRandom.h"
 
+#include <pthread.h>
 #include <sys/random.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-CSystemRandom::CSystemRandom(std::size_t batchSize)
-    : m_BatchSize(std::clamp<std::size_t>(batchSize, 1, kMaxBatch)), m_Next(m_BatchSize)
+namespace {
+
+// Enough for a couple of hundred typical passwords per system call.
+constexpr std::size_t kBatchBytes = 4096;
+
+// Trivially destructible on purpose: bytes still unread when a thread ends never became part of
+// a password, and every byte that was read is already zero.
+struct RandomBuffer
 {
+    std::array<std::uint8_t, kBatchBytes> bytes{};
+    std::size_t next = kBatchBytes; // nothing unread
+};
+
+thread_local RandomBuffer t_Buffer;
+
+void Discard(RandomBuffer& buffer)
+{
+    std::fill(buffer.bytes.begin(), buffer.bytes.end(), std::uint8_t{0});
+    buffer.next = kBatchBytes;
 }
 
-CSystemRandom::~CSystemRandom()
+// Runs in a forked child, on the one thread it has: the parent may still hand out these bytes.
+void DiscardInheritedBytes()
 {
-    std::fill(m_Bytes.begin(), m_Bytes.end(), std::uint8_t{0});
+    Discard(t_Buffer);
 }
 
-std::uint8_t CSystemRandom::NextByte()
+[[noreturn]] void StopOnFailure(int error)
 {
-    if (m_Next == m_BatchSize)
-        Refill();
-    const std::uint8_t byte = m_Bytes[m_Next];
-    m_Bytes[m_Next++] = 0;
-    return byte;
+    std::fprintf(stderr, "Keywright: the system random source failed (getrandom: %s); "
+                         "stopping rather than making weak passwords.\n",
+                 std::strerror(error));
+    std::abort();
 }
 
-void CSystemRandom::Refill()
+void Refill(RandomBuffer& buffer)
 {
+    static const int forkHandler = pthread_atfork(nullptr, nullptr, &DiscardInheritedBytes);
+    if (forkHandler != 0)
+        StopOnFailure(forkHandler);
+
     std::size_t filled = 0;
-    while (filled < m_BatchSize) {
-        const ssize_t got = getrandom(m_Bytes.data() + filled, m_BatchSize - filled, 0);
+    while (filled < kBatchBytes) {
+        const ssize_t got = getrandom(buffer.bytes.data() + filled, kBatchBytes - filled, 0);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            std::fprintf(stderr, "Keywright: the system random source failed (getrandom: %s); "
-                                 "stopping rather than making weak passwords.\n",
-                         std::strerror(errno));
-            std::abort();
+            StopOnFailure(errno);
         }
         filled += static_cast<std::size_t>(got);
     }
-    m_Next = 0;
+    buffer.next = 0;
+}
+
+} // namespace
+
+std::uint8_t CSystemRandom::NextByte()
+{
+    RandomBuffer& buffer = t_Buffer;
+    if (buffer.next == kBatchBytes)
+        Refill(buffer);
+    const std::uint8_t byte = buffer.bytes[buffer.next];
+    buffer.bytes[buffer.next++] = 0;
+    return byte;
 }

@@ -2,31 +2,14 @@
 
 #include "RandomSource.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
-// The operating system's generator (getrandom), read in batches so that one password costs one
-// system call. Fails hard: there is no weaker fallback.
+// The operating system's generator (getrandom). A system call costs about as much here as all
+// the rest of a password, so each thread keeps one buffer of random bytes across calls, refilled
+// a few kilobytes at a time; a byte is wiped as it is handed out, and a forked child drops what
+// it inherited instead of repeating its parent's bytes. Fails hard: there is no weaker fallback.
 class CSystemRandom final : public IRandomSource
 {
 public:
-    // batchSize: bytes fetched per system call, at most kMaxBatch.
-    explicit CSystemRandom(std::size_t batchSize);
-    ~CSystemRandom() override;
-
-    CSystemRandom(const CSystemRandom&) = delete;
-    CSystemRandom& operator=(const CSystemRandom&) = delete;
-
     std::uint8_t NextByte() override;
-
-    // getrandom never shortens or interrupts requests up to this size.
-    static constexpr std::size_t kMaxBatch = 256;
-
-private:
-    void Refill();
-
-    std::array<std::uint8_t, kMaxBatch> m_Bytes{};
-    std::size_t m_BatchSize;
-    std::size_t m_Next;
 };

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Serves the raw values 0, 1, 2, ... each as `width` bytes, most significant first: fed to
-// Index with a bound of that width, it walks every raw value the width can hold.
+// CUniformIndex with a bound of that width, it walks every raw value the width can hold.
 class CCounterRandom final : public IRandomSource
 {
 public:

@@ -1,6 +1,7 @@
 // Raw bytes to indices: every index equally often, and the surplus raw values skipped.
 #include "CounterRandom.h"
 #include "ScriptedRandom.h"
+#include "UniformIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +18,23 @@ struct ExhaustiveCase
     unsigned width; // bytes per raw value that this bound needs
 };
 
-class RandomIndexExhaustive : public testing::TestWithParam<ExhaustiveCase>
+class UniformIndexExhaustive : public testing::TestWithParam<ExhaustiveCase>
 {
 };
 
 // Feeds every raw value of the width once, in ascending order: the surplus values (the top
 // rawCount % bound) must be skipped and every index must come out rawCount / bound times.
-TEST_P(RandomIndexExhaustive, EveryIndexEquallyOftenAndSurplusSkipped)
+TEST_P(UniformIndexExhaustive, EveryIndexEquallyOftenAndSurplusSkipped)
 {
     const auto [bound, width] = GetParam();
     const std::uint64_t rawCount = RawValuesOfWidth(width);
     const std::uint64_t perIndex = rawCount / bound;
+    const CUniformIndex uniform(bound);
     CCounterRandom random(width);
 
     std::vector<std::uint64_t> hits(bound);
     for (std::uint64_t draw = 0; draw < perIndex * bound; ++draw) {
-        const std::size_t index = random.Index(bound);
+        const std::size_t index = uniform.Draw(random);
         ASSERT_LT(index, bound);
         ++hits[index];
     }
@@ -42,11 +44,11 @@ TEST_P(RandomIndexExhaustive, EveryIndexEquallyOftenAndSurplusSkipped)
 
     // The counter now walks the surplus values and then wraps to 0: the next index drawn must
     // come from that 0, after every surplus value was read and rejected.
-    EXPECT_EQ(random.Index(bound), 0u);
+    EXPECT_EQ(uniform.Draw(random), 0u);
     EXPECT_EQ(random.Served(), (rawCount + 1) * width);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, RandomIndexExhaustive,
+INSTANTIATE_TEST_SUITE_P(Bounds, UniformIndexExhaustive,
                          testing::Values(ExhaustiveCase{2, 1}, ExhaustiveCase{10, 1},
                                          ExhaustiveCase{26, 1}, ExhaustiveCase{80, 1},
                                          ExhaustiveCase{129, 1}, ExhaustiveCase{255, 1},
@@ -63,21 +65,21 @@ struct BoundaryCase
     std::vector<std::uint8_t> bytes; // two rejected raw values, then the last accepted one
 };
 
-class RandomIndexBoundary : public testing::TestWithParam<BoundaryCase>
+class UniformIndexBoundary : public testing::TestWithParam<BoundaryCase>
 {
 };
 
-TEST_P(RandomIndexBoundary, LastAcceptedRawValueGivesTopIndex)
+TEST_P(UniformIndexBoundary, LastAcceptedRawValueGivesTopIndex)
 {
     CScriptedRandom random(GetParam().bytes);
-    EXPECT_EQ(random.Index(GetParam().bound), GetParam().bound - 1);
+    EXPECT_EQ(CUniformIndex(GetParam().bound).Draw(random), GetParam().bound - 1);
     EXPECT_EQ(random.Served(), GetParam().bytes.size());
 }
 
 // 3 * 2^30 leaves a surplus of 2^30 in 32 bits: raw values from 0xC0000000 up are rejected.
 // 3 * 2^62 does the same in 64 bits.
 INSTANTIATE_TEST_SUITE_P(
-    WideBounds, RandomIndexBoundary,
+    WideBounds, UniformIndexBoundary,
     testing::Values(BoundaryCase{std::size_t{3} << 30,
                                  {0xC0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xBF, 0xFF, 0xFF, 0xFF}},
                     BoundaryCase{std::size_t{3} << 62,
@@ -86,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   0xBF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
     [](const auto& row) { return "Bits" + std::to_string(row.param.bytes.size() / 3 * 8); });
 
-TEST(RandomIndex, SingleEntryNeedsNoRandomBytes)
+TEST(UniformIndex, SingleEntryNeedsNoRandomBytes)
 {
     CScriptedRandom random({});
-    EXPECT_EQ(random.Index(1), 0u);
+    EXPECT_EQ(CUniformIndex(1).Draw(random), 0u);
     EXPECT_EQ(random.Served(), 0u);
 }
 
