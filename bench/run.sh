@@ -6,14 +6,16 @@
 # after one warm-up each, output to /dev/null; the medians give passwords per second.
 # PASSWORDS (default 100000) and RUNS (default 5) change the size of the comparison.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:?usage: bench/run.sh BUILD_DIR}
+build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
 passwords=${PASSWORDS:-100000}
 runs=${RUNS:-5}
 
 "$build/bench/bench_generator" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
-command -v pwgen >/dev/null || { echo "pwgen is missing: run scripts/install-deps.sh" >&2; exit 1; }
+if ! command -v pwgen >/dev/null; then
+  echo "pwgen is missing: run scripts/install-deps.sh" >&2
+  exit 1
+fi
 
 ours=("$build/bench/kw_genbench" "$passwords")
 peer=(pwgen -s -y 16 "$passwords")
@@ -27,7 +29,10 @@ wall_ns() {
   echo $((end - start))
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() {
+  sort -n | awk '{ v[NR] = $1 }
+                END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
 wall_ns "${ours[@]}" >/dev/null
 wall_ns "${peer[@]}" >/dev/null
@@ -41,7 +46,8 @@ peer_median=$(printf '%s\n' "${peer_times[@]}" | median)
 
 echo
 echo "Whole process, $passwords passwords, median wall time of $runs runs each:"
-awk -v n="$passwords" -v a="$ours_median" -v b="$peer_median" -v ca="${ours[*]}" -v cb="${peer[*]}" 'BEGIN {
+awk -v n="$passwords" -v a="$ours_median" -v b="$peer_median" \
+    -v ca="${ours[*]}" -v cb="${peer[*]}" 'BEGIN {
   a /= 1e9; b /= 1e9
   printf "  %-40s %8.3f s  %12.0f passwords/s\n", ca, a, n / a
   printf "  %-40s %8.3f s  %12.0f passwords/s\n", cb, b, n / b

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ struct FixedResultCase
     const char* name;
     PasswordOptions options;
     std::u16string expected;
+
+    friend void PrintTo(const FixedResultCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class PasswordFixedResult : public testing::TestWithParam<FixedResultCase>
@@ -54,6 +57,8 @@ struct AlphabetCase
     const char* name;
     PasswordOptions options;
     std::u16string_view alphabet;
+
+    friend void PrintTo(const AlphabetCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class PasswordAlphabet : public testing::TestWithParam<AlphabetCase>

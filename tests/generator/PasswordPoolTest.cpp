@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct PoolOrderCase
     const char* name;
     PasswordOptions options;
     std::u16string pool;
+
+    friend void PrintTo(const PoolOrderCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class PasswordPoolOrder : public testing::TestWithParam<PoolOrderCase>

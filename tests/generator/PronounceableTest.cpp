@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct DecisionCase
     int level;
     std::u16string candidates; // drawn in this order; the script must be used up exactly
     std::u16string expected;
+
+    friend void PrintTo(const DecisionCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class PronounceableDecision : public testing::TestWithParam<DecisionCase>
@@ -137,9 +140,9 @@ TEST(PronounceableShapes, Level2OwnVowelCountsAsVowel)
 
 TEST(PronounceableShapes, Level1OwnVowelCountsAsVowel)
 {
-    const Shape shape = CheckShapes(
-        {.lower = 1, .numerals = 1, .special = 1, .other = 1, .own = u"e", .prononce = 1, .level = 1},
-        1);
+    const Shape shape = CheckShapes({.lower = 1, .numerals = 1, .special = 1, .other = 1,
+                                     .own = u"e", .prononce = 1, .level = 1},
+                                    1);
     EXPECT_GT(shape.ownVowels, 0);
 }
 

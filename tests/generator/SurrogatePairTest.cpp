@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,8 @@ struct LoneUnitCase
     std::u16string own;
     std::vector<std::uint8_t> draws;
     std::u16string expected;
+
+    friend void PrintTo(const LoneUnitCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class SurrogateUnpaired : public testing::TestWithParam<LoneUnitCase>

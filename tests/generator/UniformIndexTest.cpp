@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,6 +18,11 @@ struct ExhaustiveCase
 {
     std::size_t bound;
     unsigned width; // bytes per raw value that this bound needs
+
+    friend void PrintTo(const ExhaustiveCase& row, std::ostream* out)
+    {
+        *out << "bound " << row.bound;
+    }
 };
 
 class UniformIndexExhaustive : public testing::TestWithParam<ExhaustiveCase>
@@ -63,6 +70,11 @@ struct BoundaryCase
 {
     std::size_t bound;
     std::vector<std::uint8_t> bytes; // two rejected raw values, then the last accepted one
+
+    friend void PrintTo(const BoundaryCase& row, std::ostream* out)
+    {
+        *out << "bound " << row.bound;
+    }
 };
 
 class UniformIndexBoundary : public testing::TestWithParam<BoundaryCase>
