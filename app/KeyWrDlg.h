@@ -1,0 +1,97 @@
+#pragma once
+// The main dialog: the options, the Generate command and the password list.
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ListCtrl.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace kw {
+
+class CPasswordRows;
+class CSliderCtrl;
+class CSpinButtonCtrl;
+
+class CKeyWrDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CKeyWrDlg(CDialog* parent = nullptr);
+    ~CKeyWrDlg() override;
+
+    bool DestroyWindow() override;
+    bool PreTranslateMessage(QObject* target, QEvent* event) override;
+    void OnSysCommand(unsigned command) override;
+
+    // Option values: the dialog's working copies of the settings of the same names.
+    int ShowPassword;
+    int DubiousChecked;
+    int LowerCaseChecked;
+    int NumeralsChecked;
+    int OtherChecked;
+    int PrononceChecked;
+    int SpecialChecked;
+    int UpperCaseChecked;
+    int LengthValue;
+    QString OtherStringsValue;
+    int PrononceValue;
+    int PasswordsQuantity;
+
+    // Every password accepted in this run, ordered by UTF-16 code unit, and the collisions.
+    std::set<std::u16string> m_UsedPasswords;
+    std::uint32_t m_Collisions = 0;
+
+    const QIcon& DialogIcon() const { return m_hIcon; }
+    const QImage& HintBitmap() const { return m_HintBitmap; }
+    const CImageList& ImageList() const { return m_ImageList; }
+    CPasswordRows& Rows() { return *m_Rows; }
+
+    // Handlers (the message map's order).
+    void OnAboutItem();
+    void OnOtherClicked();
+    void OnPrononceClicked();
+    void OnLengthKillFocus();
+    void OnAbout();
+    void OnGenerate();
+    void OnClear();
+    void OnSave();
+    void OnTest();
+    void OnListDoubleClick();
+    void OnCopy();
+    void OnListReturn();
+    void OnListRightClick();
+    void OnCopyCommand();
+    void OnQuantityKillFocus();
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange& dx) override;
+
+    // Reads the position of the Pronouncing slider itself, then asks the generator.
+    std::u16string GeneratePassword();
+
+private:
+    void WireMessageMap();
+    // Black text on white for the dialog and every control.
+    void ApplyColours();
+    // Reads the controls, holds one value within its spin's range, writes the controls back.
+    void HoldInRange(int& value, const CSpinButtonCtrl& spin, bool range32);
+
+    bool m_AcceleratorsLoaded = false;
+    CImageList m_ImageList;
+    CSpinButtonCtrl* m_QuantitySpin = nullptr;
+    QWidget* m_Banner = nullptr;
+    CSliderCtrl* m_PrononceSlider = nullptr;
+    CListCtrl* m_PasswordList = nullptr;
+    CSpinButtonCtrl* m_LengthSpin = nullptr;
+    QIcon m_hIcon;
+    QImage m_HintBitmap;
+    std::unique_ptr<CPasswordRows> m_Rows;
+};
+
+}  // namespace kw

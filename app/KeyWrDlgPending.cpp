@@ -1,0 +1,19 @@
+// Commands whose work is still to come: each does nothing yet.
+#include "KeyWrDlg.h"
+
+namespace kw {
+
+void CKeyWrDlg::OnAboutItem() {}
+void CKeyWrDlg::OnAbout() {}
+void CKeyWrDlg::OnGenerate() {}
+std::u16string CKeyWrDlg::GeneratePassword() { return {}; }
+void CKeyWrDlg::OnClear() {}
+void CKeyWrDlg::OnSave() {}
+void CKeyWrDlg::OnTest() {}
+void CKeyWrDlg::OnListDoubleClick() {}
+void CKeyWrDlg::OnCopy() {}
+void CKeyWrDlg::OnListReturn() {}
+void CKeyWrDlg::OnListRightClick() {}
+void CKeyWrDlg::OnCopyCommand() {}
+
+}  // namespace kw

@@ -1,0 +1,109 @@
+#include "ControlFactory.h"
+
+#include "ListCtrl.h"
+#include "SliderCtrl.h"
+#include "SpinButtonCtrl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kw {
+namespace {
+
+// Typed input that is not a digit is refused, as a digits-only edit box does; the program
+// itself may still put any text there.
+class CDigitsOnlyFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            const QString text = key->text();
+            if (!command && !text.isEmpty() && text.front().isPrint()) {
+                for (QChar c : text)
+                    if (c < u'0' || c > u'9')
+                        return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QString TextOf(const TControlTemplate& control)
+{
+    return control.text ? QString::fromUtf16(control.text) : QString();
+}
+
+}  // namespace
+
+QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent)
+{
+    const QString text = TextOf(control);
+    const bool tabStop = control.style & kTabStop;
+    const Qt::FocusPolicy inputFocus = tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+    }
+    case ControlKind::Picture:
+    case ControlKind::Icon:
+        widget = new QLabel(parent);
+        break;
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(text, parent);
+        widget->setFocusPolicy(Qt::NoFocus);
+        break;
+    case ControlKind::CheckBox:
+        widget = new QCheckBox(text, parent);
+        widget->setFocusPolicy(inputFocus);
+        break;
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setText(text);
+        if (control.style & kDigitsOnly)
+            edit->installEventFilter(new CDigitsOnlyFilter(edit));
+        if (control.style & kPassword)
+            edit->setEchoMode(QLineEdit::Password);
+        edit->setReadOnly(control.style & kReadOnly);
+        edit->setFocusPolicy(inputFocus);
+        widget = edit;
+        break;
+    }
+    case ControlKind::UpDown:
+        widget = new CSpinButtonCtrl(control.style & kWrap, control.style & kArrowKeys, parent);
+        break;
+    case ControlKind::Trackbar:
+        widget = new CSliderCtrl(parent);
+        widget->setFocusPolicy(inputFocus);
+        break;
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        button->setFocusPolicy(inputFocus);
+        widget = button;
+        break;
+    }
+    case ControlKind::ListView:
+        widget = new CListCtrl(parent);
+        widget->setFocusPolicy(inputFocus);
+        break;
+    }
+    return widget;
+}
+
+}  // namespace kw

@@ -1,0 +1,12 @@
+#pragma once
+#include "DialogTemplate.h"
+
+class QWidget;
+
+namespace kw {
+
+// The standard widget for one template entry, as a child of the dialog window, with its
+// text, focus policy and styles; the caller places it.
+QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent);
+
+}  // namespace kw

@@ -1,0 +1,76 @@
+#include "DataExchange.h"
+
+#include "IntegerText.h"
+#include "Shell.h"
+#include "SliderCtrl.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace kw {
+
+void CDataExchange::FailInteger(int id)
+{
+    m_failed = true;
+    Shell().MessageBox(m_dialog.Window(), QStringLiteral("Enter an integer."), QCoreApplication::applicationName(),
+                       MB_ICONEXCLAMATION | MB_OK);
+    if (auto* edit = m_dialog.control<QLineEdit>(id)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
+void DDX_Check(CDataExchange& dx, int id, int& value)
+{
+    auto* box = dx.Dialog().control<QCheckBox>(id);
+    if (dx.Failed() || !box)
+        return;
+    if (dx.m_bSaveAndValidate) {
+        value = box->isChecked() ? 1 : 0;
+    } else {
+        const int state = (value < 0 || value > 2) ? 0 : value;
+        box->setChecked(state != 0);
+    }
+}
+
+void DDX_Text(CDataExchange& dx, int id, int& value)
+{
+    auto* edit = dx.Dialog().control<QLineEdit>(id);
+    if (dx.Failed() || !edit)
+        return;
+    if (!dx.m_bSaveAndValidate) {
+        edit->setText(QString::number(value));
+        return;
+    }
+    if (const auto parsed = ScanInteger(edit->text()))
+        value = *parsed;
+    else
+        dx.FailInteger(id);
+}
+
+void DDX_Text(CDataExchange& dx, int id, QString& value)
+{
+    auto* edit = dx.Dialog().control<QLineEdit>(id);
+    if (dx.Failed() || !edit)
+        return;
+    if (dx.m_bSaveAndValidate)
+        value = edit->text();
+    else
+        edit->setText(value);
+}
+
+void DDX_Slider(CDataExchange& dx, int id, int& value)
+{
+    auto* slider = dx.Dialog().control<CSliderCtrl>(id);
+    if (dx.Failed() || !slider)
+        return;
+    if (dx.m_bSaveAndValidate) {
+        value = slider->GetPos();
+    } else {
+        slider->SetPos(value);
+        slider->update();
+    }
+}
+
+}  // namespace kw

@@ -1,0 +1,358 @@
+#include "Dialog.h"
+
+#include "ControlFactory.h"
+#include "DataExchange.h"
+#include "Shell.h"
+#include "SpinButtonCtrl.h"
+#include "SystemMenu.h"
+#include "WinApp.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace kw {
+
+namespace {
+
+std::map<const QWidget*, CDialog*>& LiveDialogs()
+{
+    static std::map<const QWidget*, CDialog*> dialogs;
+    return dialogs;
+}
+
+// Hands each key event to the dialog its target belongs to before the target sees it, so a
+// dialog can consume keys whatever control has the focus.
+class CPreTranslateFilter final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        CDialog* dialog = CDialog::FromWidget(widget);
+        return dialog && dialog->PreTranslateMessage(watched, event);
+    }
+};
+
+void InstallPreTranslateFilter()
+{
+    static CPreTranslateFilter* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new CPreTranslateFilter;
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+}  // namespace
+
+// The window of a dialog: routes the platform's closing and the free-area right click.
+class CDialogWindow final : public QDialog {
+public:
+    CDialogWindow(CDialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
+
+    // Escape and the close box arrive here; the dialog decides what cancelling means.
+    void reject() override { m_owner.OnCancel(); }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (CSystemMenu* menu = m_owner.GetSystemMenu())
+            menu->Menu().popup(event->globalPos());
+    }
+
+private:
+    CDialog& m_owner;
+};
+
+// Turns events of the controls into the dialog's notifications.
+class CDialog::CControlEvents final : public QObject {
+public:
+    explicit CControlEvents(CDialog& dialog) : m_dialog(dialog) {}
+
+    void Watch(int id, QWidget* widget)
+    {
+        widget->setProperty("kwControlId", id);
+        widget->installEventFilter(this);
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            view->viewport()->setProperty("kwControlId", id);
+            view->viewport()->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QVariant id = watched->property("kwControlId");
+        return id.isValid() && m_dialog.FilterControlEvent(id.toInt(), event);
+    }
+
+private:
+    CDialog& m_dialog;
+};
+
+CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)
+    : m_template(tpl), m_parent(parent), m_controlEvents(std::make_unique<CControlEvents>(*this))
+{
+}
+
+CDialog::~CDialog()
+{
+    if (m_window)
+        CDialog::DestroyWindow();
+}
+
+CDialog* CDialog::FromWidget(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    const auto found = LiveDialogs().find(widget->window());
+    return found == LiveDialogs().end() ? nullptr : found->second;
+}
+
+QDialog* CDialog::Window() const { return m_window.get(); }
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second.data();
+}
+
+QWidget* CDialog::OwnerWindow() const
+{
+    if (m_parent && m_parent->Window())
+        return m_parent->Window();
+    // Without a parent the main window owns the dialog, unless this is the main window.
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this)
+        return app->m_pMainWnd->Window();
+    return nullptr;
+}
+
+bool CDialog::Create()
+{
+    if (m_window)
+        return true;
+    InstallPreTranslateFilter();
+    m_window = std::make_unique<CDialogWindow>(*this, OwnerWindow());
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (m_template.systemMenu)
+        flags |= Qt::WindowSystemMenuHint;
+    if (m_template.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    m_window->setWindowFlags(flags);
+    m_window->setWindowTitle(QString::fromUtf16(m_template.caption));
+
+    QFont font(QString::fromUtf16(m_template.fontFamily));
+    font.setPointSize(m_template.fontPointSize);
+    m_window->setFont(font);
+    m_units.emplace(m_window->font());
+
+    BuildControls();
+    m_window->setFixedSize(m_units->ToPixelsX(m_template.w), m_units->ToPixelsY(m_template.h));
+    m_window->setSizeGripEnabled(false);
+
+    if (m_template.systemMenu) {
+        m_systemMenu = std::make_unique<CSystemMenu>(m_window.get(), [this](unsigned command) { OnSysCommand(command); });
+        if (m_template.minimizeBox)
+            m_systemMenu->AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
+        m_systemMenu->AppendItem(SC_CLOSE, QStringLiteral("&Close\tAlt+F4"));
+    }
+    LiveDialogs()[m_window.get()] = this;
+
+    if (OnInitDialog())
+        FocusFirstTabStop();
+    return true;
+}
+
+void CDialog::BuildControls()
+{
+    QWidget* previous = nullptr;
+    for (const TControlTemplate& entry : m_template.controls) {
+        QWidget* widget = CreateControl(entry, m_window.get());
+        if (!widget)
+            widget = CreateStandardControl(entry, m_window.get());
+        widget->setGeometry(m_units->ToPixels(entry.x, entry.y, entry.w, entry.h));
+        if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
+            spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
+        if (entry.id != -1) {
+            widget->setObjectName(QStringLiteral("id%1").arg(entry.id));
+            m_controls[entry.id] = widget;
+            WireControl(entry.id, widget);
+        }
+        widget->show();
+        previous = widget;
+    }
+}
+
+void CDialog::WireControl(int id, QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        connect(button, &QAbstractButton::clicked, this, [this, id] { Dispatch(id, Notify::Clicked); });
+    m_controlEvents->Watch(id, widget);
+}
+
+bool CDialog::FilterControlEvent(int id, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // A popup menu does not take the keyboard focus from the control.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            Dispatch(id, Notify::KillFocus);
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
+            Dispatch(id, Notify::DoubleClick);
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
+            Dispatch(id, Notify::RightClick);
+        return false;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QAbstractItemView*>(GetDlgItem(id))
+            && m_handlers.count({id, Notify::Return})) {
+            Dispatch(id, Notify::Return);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void CDialog::Bind(int id, Notify what, std::function<void()> handler) { m_handlers[{id, what}] = std::move(handler); }
+
+void CDialog::Dispatch(int id, Notify what)
+{
+    // Notifications raised by the exchange itself (a message box taking the focus) are dropped.
+    if (IsExchanging())
+        return;
+    if (const auto found = m_handlers.find({id, what}); found != m_handlers.end()) {
+        found->second();
+        return;
+    }
+    if (what == Notify::Clicked && id == IDOK)
+        OnOK();
+    else if (what == Notify::Clicked && id == IDCANCEL)
+        OnCancel();
+}
+
+void CDialog::FocusFirstTabStop()
+{
+    for (const TControlTemplate& entry : m_template.controls) {
+        QWidget* widget = GetDlgItem(entry.id);
+        if ((entry.style & kTabStop) && widget && widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+int CDialog::DoModal()
+{
+    if (!Create())
+        return -1;
+    m_result = m_window->exec();
+    DestroyWindow();
+    return m_result;
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_result = result;
+    if (m_window)
+        m_window->done(result);
+}
+
+bool CDialog::DestroyWindow()
+{
+    if (!m_window)
+        return false;
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+    LiveDialogs().erase(m_window.get());
+    m_systemMenu.reset();
+    m_controls.clear();
+    m_window->hide();
+    m_window.reset();
+    return true;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(*this, saveAndValidate);
+    ++m_exchangeDepth;
+    DoDataExchange(dx);
+    --m_exchangeDepth;
+    return !dx.Failed();
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange&) {}
+
+QWidget* CDialog::CreateControl(const TControlTemplate&, QWidget*) { return nullptr; }
+
+bool CDialog::PreTranslateMessage(QObject*, QEvent* event)
+{
+    // Alt+Space opens the dialog's own window menu, where the window manager passes it on.
+    if (event->type() == QEvent::KeyPress && m_systemMenu) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::AltModifier) {
+            m_systemMenu->Menu().popup(m_window->mapToGlobal(QPoint(0, 0)));
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDialog::OnCommand(int command)
+{
+    if (const auto found = m_commands.find(command); found != m_commands.end())
+        found->second();
+}
+
+void CDialog::OnSysCommand(unsigned command)
+{
+    switch (command & 0xFFF0u) {
+    case SC_CLOSE:
+        if (m_window)
+            m_window->close();
+        break;
+    case SC_MINIMIZE:
+        if (m_window)
+            m_window->showMinimized();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+}  // namespace kw

@@ -1,0 +1,106 @@
+#pragma once
+// Our stand-in for a template-driven modal dialog: the window and its controls are built
+// from a TDialogTemplate, controls are reached by ID, one wiring function per dialog binds
+// notifications to member handlers, and data exchange moves values to and from controls.
+
+#include "DialogTemplate.h"
+#include "DialogUnits.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace kw {
+
+class CDataExchange;
+class CSystemMenu;
+class CDialogWindow;
+
+// Control notifications a dialog can bind.
+enum class Notify {
+    Clicked,      // a button was pressed
+    KillFocus,    // an edit box lost the keyboard focus
+    DoubleClick,  // a double click in a list
+    Return,       // Enter in a list
+    RightClick,   // a right click in a list
+};
+
+class CDialog : public QObject {
+    Q_OBJECT
+public:
+    explicit CDialog(const TDialogTemplate& tpl, CDialog* parent = nullptr);
+    ~CDialog() override;
+
+    // Creates the window, runs the modal loop, then DestroyWindow; returns the EndDialog result
+    // (-1 when the window could not be created).
+    int DoModal();
+    // Creates the window and its controls and initialises it, without the modal loop.
+    bool Create();
+    void EndDialog(int result);
+    // Called while the controls still exist; the base destroys the window and its controls.
+    virtual bool DestroyWindow();
+
+    // Moves values from the controls (true) or to them (false); false when a value failed.
+    bool UpdateData(bool saveAndValidate = true);
+    bool IsExchanging() const { return m_exchangeDepth > 0; }
+
+    QWidget* GetDlgItem(int id) const;
+    template <class T> T* control(int id) const { return qobject_cast<T*>(GetDlgItem(id)); }
+    QDialog* Window() const;
+    const CDialogUnits& Units() const { return *m_units; }
+    CSystemMenu* GetSystemMenu() const { return m_systemMenu.get(); }
+    int Result() const { return m_result; }
+
+    // Entry points the platform calls; public so tests can drive them as the platform does.
+    virtual bool PreTranslateMessage(QObject* target, QEvent* event);
+    virtual void OnCommand(int command);
+    virtual void OnSysCommand(unsigned command);
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // The dialog whose window holds the widget, if any.
+    static CDialog* FromWidget(const QWidget* widget);
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange& dx);
+    // Lets a dialog supply its own class for one control; nullptr means the standard one.
+    virtual QWidget* CreateControl(const TControlTemplate& control, QWidget* parent);
+
+    template <class D> void on(int id, Notify what, void (D::*handler)())
+    {
+        Bind(id, what, [this, handler] { (static_cast<D*>(this)->*handler)(); });
+    }
+    template <class D> void onCommand(int command, void (D::*handler)())
+    {
+        m_commands[command] = [this, handler] { (static_cast<D*>(this)->*handler)(); };
+    }
+
+private:
+    friend class CDialogWindow;
+    void Bind(int id, Notify what, std::function<void()> handler);
+    void Dispatch(int id, Notify what);
+    bool FilterControlEvent(int id, QEvent* event);
+    void BuildControls();
+    void WireControl(int id, QWidget* widget);
+    void FocusFirstTabStop();
+    QWidget* OwnerWindow() const;
+
+    const TDialogTemplate& m_template;
+    CDialog* m_parent;
+    std::unique_ptr<CDialogWindow> m_window;
+    std::optional<CDialogUnits> m_units;
+    std::map<int, QPointer<QWidget>> m_controls;
+    std::map<std::pair<int, Notify>, std::function<void()>> m_handlers;
+    std::map<int, std::function<void()>> m_commands;
+    std::unique_ptr<CSystemMenu> m_systemMenu;
+    int m_exchangeDepth = 0;
+    int m_result = -1;
+    class CControlEvents;
+    std::unique_ptr<CControlEvents> m_controlEvents;
+};
+
+}  // namespace kw

@@ -1,0 +1,37 @@
+#include "DialogUnits.h"
+
+#include <QFontMetrics>
+
+namespace kw {
+namespace {
+// Rounded a * b / c, as the template coordinates have always been scaled.
+int MulDiv(int a, int b, int c)
+{
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>((p >= 0 ? p + c / 2 : p - c / 2) / c);
+}
+}  // namespace
+
+CDialogUnits::CDialogUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    // The average width is measured over the 52 letters, rounded to the nearest pixel.
+    const int width = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    m_baseX = (width / 26 + 1) / 2;
+    m_baseY = metrics.height();
+    if (m_baseX < 1)
+        m_baseX = 1;
+    if (m_baseY < 1)
+        m_baseY = 1;
+}
+
+int CDialogUnits::ToPixelsX(int units) const { return MulDiv(units, m_baseX, 4); }
+int CDialogUnits::ToPixelsY(int units) const { return MulDiv(units, m_baseY, 8); }
+
+QRect CDialogUnits::ToPixels(int x, int y, int w, int h) const
+{
+    return {ToPixelsX(x), ToPixelsY(y), ToPixelsX(w), ToPixelsY(h)};
+}
+
+}  // namespace kw

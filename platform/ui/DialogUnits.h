@@ -1,0 +1,23 @@
+#pragma once
+#include <QFont>
+#include <QRect>
+
+namespace kw {
+
+// Converts dialog units to pixels for one dialog font: 4 horizontal units are the font's
+// average character width, 8 vertical units its height, as the templates were laid out for.
+class CDialogUnits {
+public:
+    explicit CDialogUnits(const QFont& font);
+    int BaseX() const { return m_baseX; }
+    int BaseY() const { return m_baseY; }
+    int ToPixelsX(int units) const;
+    int ToPixelsY(int units) const;
+    QRect ToPixels(int x, int y, int w, int h) const;
+
+private:
+    int m_baseX;
+    int m_baseY;
+};
+
+}  // namespace kw

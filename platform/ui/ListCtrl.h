@@ -1,0 +1,42 @@
+#pragma once
+#include <QIcon>
+#include <QList>
+#include <QListView>
+
+namespace kw {
+
+// Small images shown beside list items, addressed by index.
+class CImageList {
+public:
+    int Add(const QIcon& icon)
+    {
+        m_images.push_back(icon);
+        return static_cast<int>(m_images.size()) - 1;
+    }
+    QIcon Image(int index) const { return index >= 0 && index < m_images.size() ? m_images[index] : QIcon(); }
+    int GetImageCount() const { return static_cast<int>(m_images.size()); }
+
+private:
+    QList<QIcon> m_images;
+};
+
+// A list view in list mode: items flow top to bottom, then into the next column; several
+// rows may be selected and the selection stays visible while another control has the focus.
+// The rows live in a model that the owner supplies.
+class CListCtrl : public QListView {
+    Q_OBJECT
+public:
+    explicit CListCtrl(QWidget* parent);
+
+    void SetImageList(const CImageList* images) { m_images = images; }
+    const CImageList* GetImageList() const { return m_images; }
+
+    int GetItemCount() const;
+    // Selected rows in ascending order.
+    QList<int> GetSelectedRows() const;
+
+private:
+    const CImageList* m_images = nullptr;
+};
+
+}  // namespace kw

@@ -1,0 +1,26 @@
+#pragma once
+// The program's resources: the string table (registered once at start by the program),
+// and icons and bitmaps compiled in through the Qt resource system under :/res/.
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <span>
+
+namespace kw {
+
+struct TStringResource {
+    int id;
+    const char16_t* text;
+};
+
+void RegisterStringTable(std::span<const TStringResource> table);
+// The string's text, or empty when the table has no such string.
+QString LoadStringResource(int id);
+
+// Icon <id>: every size found under :/res/icon-<id>-<size>.png.
+QIcon LoadIconResource(int id);
+// Bitmap <id> from :/res/bitmap-<id>.bmp; a null image when missing.
+QImage LoadBitmapResource(int id);
+
+}  // namespace kw

@@ -1,0 +1,80 @@
+#include "Shell.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace kw {
+namespace {
+
+QMessageBox::Icon IconOf(unsigned flags)
+{
+    switch (flags & 0xF0u) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+class CDesktopShell final : public IShell {
+public:
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) override
+    {
+        QMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton, owner);
+        switch (flags & 0xFu) {
+        case MB_OKCANCEL:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MB_YESNO:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Ok: return IDOK;
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        default: return IDCANCEL;
+        }
+    }
+
+    QString GetSaveFileName(QWidget* owner, const TSaveFileRequest& request) override
+    {
+        QFileDialog dialog(owner, request.title, QString(), request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        if (!request.initialName.isEmpty())
+            dialog.selectFile(request.initialName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+
+    bool ShellOpen(const QString& target) override
+    {
+        const QUrl url = target.contains(QLatin1String("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
+        return QDesktopServices::openUrl(url);
+    }
+};
+
+IShell*& Current()
+{
+    static CDesktopShell desktop;
+    static IShell* current = &desktop;
+    return current;
+}
+
+}  // namespace
+
+IShell& Shell() { return *Current(); }
+
+CScopedShell::CScopedShell(IShell& shell) : m_previous(Current()) { Current() = &shell; }
+CScopedShell::~CScopedShell() { Current() = m_previous; }
+
+}  // namespace kw

@@ -1,0 +1,50 @@
+#pragma once
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace kw {
+
+// Up-down arrows attached to an edit box (its buddy). A step reads the number the box shows,
+// moves it by one within the range (wrapping around when asked to, else stopping at the
+// ends) and writes it back as plain decimal digits.
+class CSpinButtonCtrl : public QWidget {
+    Q_OBJECT
+public:
+    CSpinButtonCtrl(bool wrap, bool arrowKeys, QWidget* parent);
+
+    // Attaches to the buddy and sits against its right edge; the buddy narrows to make room.
+    void SetBuddy(QLineEdit* buddy);
+    QLineEdit* GetBuddy() const { return m_buddy; }
+
+    // The 16-bit range (both bounds are narrowed to short, as such a range holds them).
+    void SetRange(int lower, int upper);
+    void GetRange(int& lower, int& upper) const;
+    void SetRange32(int lower, int upper);
+    void GetRange32(int& lower, int& upper) const;
+
+    int GetPos() const { return m_pos; }
+    void SetPos(int pos);
+
+    void Step(int delta);
+
+signals:
+    void stepped(int newPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool m_wrap;
+    bool m_arrowKeys;
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_pos = 0;
+    QLineEdit* m_buddy = nullptr;
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
+
+}  // namespace kw

@@ -1,0 +1,22 @@
+#include "WinApp.h"
+
+namespace kw {
+namespace {
+CWinApp* g_app = nullptr;
+}  // namespace
+
+CWinApp::CWinApp() { g_app = this; }
+
+CWinApp::~CWinApp()
+{
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+int CWinApp::Run() { return InitInstance() ? 1 : 0; }
+
+void CWinApp::SetRegistryKey(const QString& company) { m_profile.SetRegistryKey(company); }
+
+}  // namespace kw

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/core/AppProfile.h"
+
+#include <QString>
+
+namespace kw {
+
+class CDialog;
+
+// The application object: owns the profile and knows its main window. The program derives
+// from it and does all its work in InitInstance.
+class CWinApp {
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual bool InitInstance() = 0;
+    // Runs InitInstance; the program ends when it returns false, as it always does here.
+    int Run();
+
+    // Puts the profile at <config folder>/<company>/<application name>.ini.
+    void SetRegistryKey(const QString& company);
+    // The profile; before SetRegistryKey one that reads defaults and cannot be written.
+    CAppProfile& Profile() { return m_profile; }
+
+    CDialog* m_pMainWnd = nullptr;
+
+private:
+    CAppProfile m_profile;
+};
+
+CWinApp* AfxGetApp();
+// Hosting of embedded controls: nothing to switch on with Qt, kept for the start-up order.
+inline void AfxEnableControlContainer() {}
+
+}  // namespace kw

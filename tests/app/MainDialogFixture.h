@@ -1,0 +1,49 @@
+#pragma once
+// Opens the main dialog offscreen on its own temporary settings folder, with scripted boxes.
+
+#include "app/KeyWrApp.h"
+#include "app/KeyWrDlg.h"
+#include "tests/support/ScriptedShell.h"
+#include "tests/support/TempConfigHome.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kw::test {
+
+class MainDialogTest : public ::testing::Test {
+protected:
+    // Loads the settings as start-up does and opens the dialog (without a modal loop).
+    std::unique_ptr<CKeyWrDlg> Open()
+    {
+        theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
+        theSettings.Load(theApp.Profile());
+        auto dialog = std::make_unique<CKeyWrDlg>();
+        EXPECT_TRUE(dialog->Create());
+        dialog->Window()->show();
+        dialog->Window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog->Window()));
+        return dialog;
+    }
+
+    // Closes as the modal loop's end does: the copy-back, then the save of start-up's last step.
+    void CloseAndSave(CKeyWrDlg& dialog)
+    {
+        dialog.DestroyWindow();
+        theSettings.Save(theApp.Profile());
+    }
+
+    template <class T> static T* Control(const CKeyWrDlg& dialog, int id)
+    {
+        T* widget = dialog.control<T>(id);
+        EXPECT_NE(widget, nullptr) << "control " << id;
+        return widget;
+    }
+
+    CTempConfigHome home;
+    CScriptedShell shell;
+};
+
+}  // namespace kw::test

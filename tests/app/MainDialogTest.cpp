@@ -1,0 +1,299 @@
+#include "MainDialogFixture.h"
+
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/SystemMenu.h"
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace kw::test {
+namespace {
+
+QLineEdit* Edit(const CKeyWrDlg& d, int id) { return d.control<QLineEdit>(id); }
+QCheckBox* Check(const CKeyWrDlg& d, int id) { return d.control<QCheckBox>(id); }
+
+TEST_F(MainDialogTest, FirstOpenShowsTheDefaultsWithFocusOnUpperCase)
+{
+    auto dialog = Open();
+    const CKeyWrDlg& d = *dialog;
+    EXPECT_FALSE(Check(d, IDC_UPPERCASE)->isChecked());
+    EXPECT_TRUE(Check(d, IDC_LOWERCASE)->isChecked());
+    for (int id : {IDC_NUMERALS, IDC_DUBIOUS, IDC_SPECIAL, IDC_OTHER, IDC_PRONONCE})
+        EXPECT_FALSE(Check(d, id)->isChecked()) << id;
+    EXPECT_EQ(Edit(d, IDC_LENGTH)->text(), "6");
+    EXPECT_EQ(Edit(d, IDC_QUANTITY)->text(), "6");
+    EXPECT_EQ(Edit(d, IDC_OTHER_SYMBOLS)->text(), "");
+    EXPECT_FALSE(Edit(d, IDC_OTHER_SYMBOLS)->isEnabled());
+    auto* slider = d.control<CSliderCtrl>(IDC_PRONONCE_SLIDER);
+    EXPECT_EQ(slider->GetPos(), 0);
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), d.GetDlgItem(IDC_UPPERCASE));
+    EXPECT_TRUE(shell.messageBoxes.isEmpty());
+}
+
+TEST_F(MainDialogTest, WindowFollowsTheTemplate)
+{
+    auto dialog = Open();
+    QDialog* window = dialog->Window();
+    const CDialogUnits& units = dialog->Units();
+    EXPECT_EQ(window->windowTitle(), "Keywright");
+    EXPECT_EQ(window->size(), QSize(units.ToPixelsX(312), units.ToPixelsY(247)));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the dialog must not be resizable";
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowIcon().isNull());
+
+    // Every control of the template exists at its place, with its text.
+    for (const TControlTemplate& entry : res::kKeyWrDialog.controls) {
+        if (entry.id == -1 || entry.kind == ControlKind::UpDown || entry.id == IDC_LENGTH || entry.id == IDC_QUANTITY)
+            continue;  // spins and their buddies are placed against each other
+        QWidget* widget = dialog->GetDlgItem(entry.id);
+        ASSERT_NE(widget, nullptr) << entry.id;
+        EXPECT_EQ(widget->geometry(), units.ToPixels(entry.x, entry.y, entry.w, entry.h)) << entry.id;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            EXPECT_EQ(button->text(), QString::fromUtf16(entry.text)) << entry.id;
+        }
+    }
+    // A spin sits against the right edge of its box, within the box's template width.
+    for (auto [box, spin, boxX, boxW] : {std::tuple{IDC_LENGTH, IDC_LENGTH_SPIN, 37, 25}, {IDC_QUANTITY, IDC_QUANTITY_SPIN, 97, 43}}) {
+        const QRect b = dialog->GetDlgItem(box)->geometry();
+        const QRect s = dialog->GetDlgItem(spin)->geometry();
+        EXPECT_EQ(b.x(), units.ToPixelsX(boxX));
+        EXPECT_EQ(s.x() + s.width(), units.ToPixelsX(boxX) + units.ToPixelsX(boxW));
+        EXPECT_EQ(b.right() + 1, s.left());
+        EXPECT_EQ(s.top(), b.top());
+    }
+    EXPECT_TRUE(dialog->control<QPushButton>(IDC_GENERATE)->isDefault());
+}
+
+TEST_F(MainDialogTest, TabVisitsTheControlsInTemplateOrder)
+{
+    auto dialog = Open();
+    const std::vector<int> expected{IDC_UPPERCASE, IDC_LOWERCASE, IDC_NUMERALS, IDC_DUBIOUS, IDC_LENGTH, IDC_QUANTITY,
+                                    IDC_SPECIAL, IDC_OTHER, IDC_PRONONCE, IDC_GENERATE, IDC_CLEAR, IDC_TEST, IDC_COPY,
+                                    IDC_SAVE, IDC_ABOUT, IDC_CLOSE, IDC_PASSWORD_LIST, IDC_UPPERCASE};
+    // The own-symbols box and the slider are disabled on a first run, so Tab passes them by.
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->GetDlgItem(expected[i])) << "step " << i;
+    }
+}
+
+TEST_F(MainDialogTest, PasswordListIsSetUpInListModeWithTheIcon)
+{
+    auto dialog = Open();
+    auto* list = dialog->control<CListCtrl>(IDC_PASSWORD_LIST);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->viewMode(), QListView::ListMode);
+    EXPECT_EQ(list->flow(), QListView::TopToBottom);
+    EXPECT_TRUE(list->isWrapping());
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(list->palette().color(QPalette::Inactive, QPalette::Highlight),
+              list->palette().color(QPalette::Active, QPalette::Highlight));
+    ASSERT_EQ(dialog->ImageList().GetImageCount(), 1);
+    EXPECT_FALSE(dialog->ImageList().Image(0).isNull());
+    EXPECT_EQ(list->GetItemCount(), 0);
+
+    const QImage& hint = dialog->HintBitmap();
+    EXPECT_EQ(hint.size(), QSize(32, 32));
+    EXPECT_EQ(hint.pixelColor(0, 0), QColor(Qt::white));
+}
+
+TEST_F(MainDialogTest, SystemMenuEndsWithSeparatorAndAbout)
+{
+    auto dialog = Open();
+    CSystemMenu* menu = dialog->GetSystemMenu();
+    ASSERT_NE(menu, nullptr);
+    const QList<unsigned> commands = menu->Commands();
+    ASSERT_GE(commands.size(), 2);
+    EXPECT_EQ(commands[commands.size() - 2], 0u);
+    EXPECT_EQ(commands.back(), IDM_ABOUTBOX);
+    EXPECT_EQ(menu->Menu().actions().back()->text(), "&About Keywright...");
+}
+
+TEST_F(MainDialogTest, StoredValuesOutOfRangeShowAsTheControlsAllowAndStoreBack)
+{
+    home.WriteSettingsFile("[Settings]\nUpperCaseChecked=7\nNumeralsChecked=-1\nSpecialChecked=2\n"
+                           "LengthValue=500\nPrononceValue=5\nPrononceChecked=1\n");
+    auto dialog = Open();
+    EXPECT_FALSE(Check(*dialog, IDC_UPPERCASE)->isChecked());
+    EXPECT_FALSE(Check(*dialog, IDC_NUMERALS)->isChecked());
+    EXPECT_TRUE(Check(*dialog, IDC_SPECIAL)->isChecked());
+    EXPECT_EQ(Edit(*dialog, IDC_LENGTH)->text(), "500");
+    EXPECT_EQ(dialog->control<CSliderCtrl>(IDC_PRONONCE_SLIDER)->GetPos(), 2);
+    EXPECT_TRUE(dialog->control<CSliderCtrl>(IDC_PRONONCE_SLIDER)->isEnabled());
+    CloseAndSave(*dialog);
+
+    QSettings stored(home.SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("Settings/UpperCaseChecked").toInt(), 0);
+    EXPECT_EQ(stored.value("Settings/NumeralsChecked").toInt(), 0);
+    EXPECT_EQ(stored.value("Settings/SpecialChecked").toInt(), 1);
+    EXPECT_EQ(stored.value("Settings/LengthValue").toInt(), 500) << "the Length box never had the focus";
+    EXPECT_EQ(stored.value("Settings/PrononceValue").toInt(), 2);
+}
+
+TEST_F(MainDialogTest, LettersInQuantityAtClosingWarnOnceAndKeepTheLastGoodValue)
+{
+    home.WriteSettingsFile("[Settings]\nPasswordsQuantity=42\nLengthValue=9\n");
+    auto dialog = Open();
+    Edit(*dialog, IDC_QUANTITY)->setText("lots");
+    Edit(*dialog, IDC_LENGTH)->setText("12");
+    CloseAndSave(*dialog);
+
+    ASSERT_EQ(shell.messageBoxes.size(), 1);
+    EXPECT_EQ(shell.messageBoxes[0].text, "Enter an integer.");
+    EXPECT_EQ(shell.messageBoxes[0].caption, "KeyWr");
+    EXPECT_EQ(shell.messageBoxes[0].flags, 0x30u);
+    EXPECT_TRUE(shell.messageBoxes[0].hadOwner);
+    EXPECT_EQ(theSettings.PasswordsQuantity, 42);
+    EXPECT_EQ(theSettings.LengthValue, 12) << "entries before the failing one are read";
+    QSettings stored(home.SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("Settings/PasswordsQuantity").toInt(), 42);
+}
+
+TEST_F(MainDialogTest, FailedReadFocusesAndSelectsTheBox)
+{
+    auto dialog = Open();
+    QLineEdit* quantity = Edit(*dialog, IDC_QUANTITY);
+    quantity->setText("x12");
+    EXPECT_FALSE(dialog->UpdateData(true));
+    EXPECT_EQ(QApplication::focusWidget(), quantity);
+    EXPECT_EQ(quantity->selectedText(), "x12");
+    EXPECT_EQ(shell.messageBoxes.size(), 1);
+}
+
+TEST_F(MainDialogTest, EscapeDoesNothingWhateverHasTheFocus)
+{
+    auto dialog = Open();
+    for (int id : {IDC_UPPERCASE, IDC_LENGTH, IDC_OTHER, IDC_GENERATE, IDC_PASSWORD_LIST}) {
+        dialog->GetDlgItem(id)->setFocus();
+        QTest::keyClick(dialog->GetDlgItem(id), Qt::Key_Escape);
+        EXPECT_TRUE(dialog->Window()->isVisible()) << id;
+        EXPECT_EQ(dialog->Result(), -1) << id;
+    }
+}
+
+TEST_F(MainDialogTest, EnterPressesGenerate)
+{
+    auto dialog = Open();
+    QSignalSpy generate(dialog->control<QPushButton>(IDC_GENERATE), &QPushButton::clicked);
+    for (int id : {IDC_UPPERCASE, IDC_LENGTH, IDC_QUANTITY}) {
+        dialog->GetDlgItem(id)->setFocus();
+        QTest::keyClick(dialog->GetDlgItem(id), Qt::Key_Return);
+    }
+    EXPECT_EQ(generate.count(), 3);
+    EXPECT_TRUE(dialog->Window()->isVisible());
+}
+
+// Records the commands that reach the dialog.
+class CCommandRecorder : public CKeyWrDlg {
+public:
+    void OnCommand(int command) override
+    {
+        commands.push_back(command);
+        CKeyWrDlg::OnCommand(command);
+    }
+    std::vector<int> commands;
+};
+
+TEST_F(MainDialogTest, CtrlCAndCtrlInsertBecomeTheCopyCommandWhateverHasTheFocus)
+{
+    theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
+    theSettings.Load(theApp.Profile());
+    CCommandRecorder dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.Window()->show();
+    dialog.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.Window()));
+    QApplication::clipboard()->setText("untouched");
+
+    QLineEdit* length = Edit(dialog, IDC_LENGTH);
+    for (int id : {IDC_LENGTH, IDC_UPPERCASE, IDC_PASSWORD_LIST, IDC_GENERATE}) {
+        QWidget* target = dialog.GetDlgItem(id);
+        target->setFocus();
+        length->selectAll();
+        dialog.commands.clear();
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(dialog.commands, (std::vector<int>{ID_COPY_COMMAND, ID_COPY_COMMAND})) << id;
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), "untouched") << "the key never reached the box";
+
+    // Keys that match no accelerator go on to the control.
+    dialog.commands.clear();
+    QLineEdit* symbols = Edit(dialog, IDC_QUANTITY);
+    symbols->setFocus();
+    symbols->clear();
+    QTest::keyClicks(symbols, "cC-");
+    QTest::keyClick(symbols, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(dialog.commands.empty());
+    EXPECT_EQ(symbols->text(), "cC-");
+    dialog.DestroyWindow();
+}
+
+TEST_F(MainDialogTest, CloseButtonEndsTheModalLoopAndCopiesTheOptionsBack)
+{
+    theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
+    theSettings.Load(theApp.Profile());
+    CKeyWrDlg dialog;
+    QTimer::singleShot(0, [&] {
+        dialog.control<QCheckBox>(IDC_NUMERALS)->setChecked(true);
+        dialog.control<QLineEdit>(IDC_OTHER_SYMBOLS)->setText("a, b");
+        dialog.control<QPushButton>(IDC_CLOSE)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.Window(), nullptr);
+    EXPECT_EQ(theSettings.NumeralsChecked, 1);
+    EXPECT_EQ(theSettings.OtherStringsValue, "a, b");
+}
+
+TEST_F(MainDialogTest, CloseBoxAndSystemCloseStoreLikeTheCloseButton)
+{
+    for (bool viaSystemMenu : {false, true}) {
+        theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
+        theSettings.Load(theApp.Profile());
+        CKeyWrDlg dialog;
+        QTimer::singleShot(0, [&] {
+            dialog.control<QLineEdit>(IDC_QUANTITY)->setText(viaSystemMenu ? "77" : "88");
+            if (viaSystemMenu)
+                dialog.OnSysCommand(SC_CLOSE);
+            else
+                dialog.Window()->close();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(theSettings.PasswordsQuantity, viaSystemMenu ? 77 : 88);
+    }
+}
+
+TEST_F(MainDialogTest, StartUpLoadsRunsAndSavesAllThirteenValues)
+{
+    home.WriteSettingsFile("[Settings]\nLengthValue=12\nBannerClicked=1\n");
+    QTimer::singleShot(0, [] {
+        auto* dialog = static_cast<CKeyWrDlg*>(theApp.m_pMainWnd);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->control<QLineEdit>(IDC_LENGTH)->text(), "12");
+        dialog->control<QPushButton>(IDC_CLOSE)->click();
+    });
+    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+
+    QSettings stored(home.SettingsFile(), QSettings::IniFormat);
+    stored.beginGroup("Settings");
+    EXPECT_EQ(stored.childKeys().size(), 13);
+    EXPECT_EQ(stored.value("LengthValue").toInt(), 12);
+    EXPECT_EQ(stored.value("BannerClicked").toInt(), 1);
+    EXPECT_EQ(stored.value("LowerCaseChecked").toInt(), 1);
+    EXPECT_EQ(stored.value("PasswordsQuantity").toInt(), 6);
+}
+
+}  // namespace
+}  // namespace kw::test

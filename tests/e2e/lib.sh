@@ -1,0 +1,76 @@
+# Shared helpers for the end-to-end tests: a private X server with a window manager, a private
+# settings folder, and the real program driven by xdotool.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/keywright-e2e.XXXXXX)
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+export HOME="$E2E_TMP/home"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+SETTINGS_FILE="$XDG_CONFIG_HOME/Brindlewick/KeyWr.ini"
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+
+start_x() {
+  local fdfile="$E2E_TMP/display"
+  exec 9>"$fdfile"
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
+  [ -s "$fdfile" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  WM_PID=$!
+  # The window manager is up once it owns the screen's manager selection.
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return; sleep 0.1; done
+  fail "openbox did not start"
+}
+
+# Starts the program and waits for its window titled "Keywright"; sets APP_PID and WINDOW.
+start_app() {
+  "$KEYWR" >"$E2E_TMP/app.log" 2>&1 &
+  APP_PID=$!
+  WINDOW=""
+  for _ in $(seq 150); do
+    WINDOW=$(xdotool search --onlyvisible --name '^Keywright$' 2>/dev/null | head -n1 || true)
+    [ -n "$WINDOW" ] && break
+    kill -0 "$APP_PID" 2>/dev/null || fail "KeyWr exited early: $(cat "$E2E_TMP/app.log")"
+    sleep 0.1
+  done
+  [ -n "$WINDOW" ] || fail "no window titled Keywright appeared"
+  xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1 || true
+  for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$WINDOW" ] && break; sleep 0.1; done
+  sleep 0.3
+}
+
+# Clicks the centre of a control given by its template rectangle in dialog units, scaled by the
+# window's size (the dialog is 312 x 247 units).
+click_control() {
+  local x=$1 y=$2 w=$3 h=$4 geometry width height
+  geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+  width=$(echo "$geometry" | sed -n 's/^WIDTH=//p')
+  height=$(echo "$geometry" | sed -n 's/^HEIGHT=//p')
+  xdotool mousemove --window "$WINDOW" $(( width * (2 * x + w) / 624 )) $(( height * (2 * y + h) / 494 )) click 1
+  sleep 0.2
+}
+click_close_button() { click_control 266 129 43 14; }
+
+key() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.2; }
+type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
+
+# Waits for the program to end by itself; fails if it does not.
+wait_exit() {
+  for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" || true; APP_PID=""; return; }; sleep 0.1; done
+  fail "KeyWr did not exit"
+}
+
+setting() { grep -E "^$1=" "$SETTINGS_FILE" | head -n1 | cut -d= -f2-; }

@@ -1,0 +1,16 @@
+// Test entry for dialog tests: one QApplication on the offscreen platform for the whole run,
+// named like the program so captions and the profile's file name match it.
+#include "res/Resources.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KeyWr"));
+    kw::res::RegisterResources();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Points XDG_CONFIG_HOME at a fresh temporary folder for one test, and back afterwards.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kw::test {
+
+class CTempConfigHome {
+public:
+    CTempConfigHome() : m_previous(qgetenv("XDG_CONFIG_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+    }
+    ~CTempConfigHome()
+    {
+        if (m_hadPrevious)
+            qputenv("XDG_CONFIG_HOME", m_previous);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    CTempConfigHome(const CTempConfigHome&) = delete;
+    CTempConfigHome& operator=(const CTempConfigHome&) = delete;
+
+    QString Path() const { return m_dir.path(); }
+    // The profile is named after the program file, so a test binary has its own.
+    QString SettingsFile() const
+    {
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+        return m_dir.path() + QStringLiteral("/Brindlewick/") + QFileInfo(program).completeBaseName() + QStringLiteral(".ini");
+    }
+
+    // Writes the settings file as a user or an older run might have left it.
+    void WriteSettingsFile(const QByteArray& contents) const
+    {
+        QDir().mkpath(m_dir.path() + QStringLiteral("/Brindlewick"));
+        QFile file(SettingsFile());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(contents);
+    }
+
+    QByteArray ReadSettingsFile() const
+    {
+        QFile file(SettingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+}  // namespace kw::test
