@@ -78,7 +78,7 @@ void CGifWalker::DetachData()
 
 bool CGifWalker::Fits(std::int64_t offset, std::int64_t length) const
 {
-    // Both stay far below 2^62: offsets are ints and lengths at most a few hundred past one.
+    // Offsets and lengths are ints, at most a few hundred past one: the sum cannot overflow.
     return offset >= 0 && length >= 0 && offset + length <= m_dataSize;
 }
 

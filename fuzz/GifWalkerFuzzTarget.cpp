@@ -47,6 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         Require(tableSize == 0, "no colour table without its flag");
     Require(walker.FirstBlock() == 13 + tableSize, "first block after header and colour table");
+    if (!gif) {
+        // The control decodes such data whole and never walks it; the walker still finds nothing.
+        std::size_t length = 1;
+        int delay = 0, width = 0, height = 0, left = 0, top = 0, disposal = 0;
+        Require(!walker.SkipFrame(), "data that is not a GIF has no frame to count");
+        Require(!walker.ExtractFrame(length, delay, width, height, left, top, disposal) && length == 0,
+                "data that is not a GIF has no frame to extract");
+        return 0;
+    }
+    Require(walker.Position() == walker.FirstBlock(), "a GIF's walk starts at the first block");
 
     // Counting.
     int frames = 0;
@@ -58,8 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(walker.Position() <= dataSize, "the walk stays within the data");
         ++frames;
     }
-    if (!gif)
-        Require(frames == 0, "data that is not a GIF has no frame");
     const int countStop = walker.Position();
 
     // Extracting.

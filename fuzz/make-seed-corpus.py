@@ -89,6 +89,7 @@ TRAILER = b"\x3B"
 
 
 def seeds():
+    yield "empty", b""  # libFuzzer's first input; once it exposed a wrong check in the target
     yield "one-frame.gif", header(8, 8, 1) + image(0, 0, 8, 8, 4) + TRAILER
     yield "one-frame-gif87a.gif", header(6, 4, 0, b"87a") + image(0, 0, 6, 4, 2) + TRAILER
     yield "two-frames-looping.gif", (
