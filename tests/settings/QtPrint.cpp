@@ -1,0 +1,12 @@
+#include "QtPrint.h"
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QVariant& value, std::ostream* out)
+{
+    *out << value.typeName() << ' ';
+    PrintTo(value.toString(), out);
+}
