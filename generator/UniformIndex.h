@@ -18,6 +18,6 @@ public:
 
 private:
     std::uint64_t m_Bound;
-    unsigned m_Width;            // bytes per raw value; 0 when there is only one index
+    unsigned m_Width;             // bytes per raw value; 0 when there is only one index
     std::uint64_t m_LastAccepted; // largest raw value kept
 };

@@ -59,15 +59,18 @@ const PoolOrderCase kPoolOrders[] = {
 INSTANTIATE_TEST_SUITE_P(Sources, PasswordPoolOrder, testing::ValuesIn(kPoolOrders),
                          RowName());
 
-// Lower case plus four own "a": 30 entries, five of them "a". Bytes 0 to 239 hit each entry
+// Lower case plus four own "a": 30 entries, five of them "a". Every byte value once, the 16
+// surplus ones (240 to 255) first: those are skipped, and bytes 0 to 239 hit each entry
 // 240 / 30 = 8 times, so "a" comes out 40 times.
 TEST(PasswordPool, RepeatedCharactersAreNotMerged)
 {
-    CScriptedRandom random(Indices(240));
+    std::vector<std::uint8_t> bytes = Indices(256);
+    std::rotate(bytes.begin(), bytes.begin() + 240, bytes.end());
+    CScriptedRandom random(bytes);
     const std::u16string password =
         Generate({.length = 240, .lower = 1, .other = 1, .own = u"aaaa"}, random);
     ASSERT_EQ(password.size(), 240u);
-    EXPECT_EQ(random.Served(), 240u);
+    EXPECT_EQ(random.Served(), 256u);
     EXPECT_EQ(std::count(password.begin(), password.end(), u'a'), 40);
     for (char16_t letter : kLowerLetters) {
         if (letter != u'a') {
