@@ -5,8 +5,6 @@ namespace kw {
 
 void CKeyWrDlg::OnAboutItem() {}
 void CKeyWrDlg::OnAbout() {}
-void CKeyWrDlg::OnGenerate() {}
-std::u16string CKeyWrDlg::GeneratePassword() { return {}; }
 void CKeyWrDlg::OnClear() {}
 void CKeyWrDlg::OnSave() {}
 void CKeyWrDlg::OnTest() {}

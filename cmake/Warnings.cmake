@@ -5,13 +5,13 @@ function(kw_warnings target)
 endfunction()
 
 # A GoogleTest executable registered with CTest, each test case a CTest test.
-# GUI tests get one offscreen QApplication from tests/support/GuiTestMain.cpp.
+# GUI tests get one offscreen QApplication from tests/support/GuiTestMain.cpp; a test that needs
+# its own environment sets it up itself.
 function(kw_gtest name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   if(ARG_GUI)
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/GuiTestMain.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} kw_res Qt6::Test GTest::gtest)
-    list(APPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
   else()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
@@ -19,5 +19,5 @@ function(kw_gtest name)
   kw_warnings(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -1,0 +1,70 @@
+// The Generate command: new passwords, each distinct from every password of the run.
+#include "KeyWrDlg.h"
+
+#include "PasswordRows.h"
+#include "res/ResourceIds.h"
+
+#include "generator/Password.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <algorithm>
+
+namespace kw {
+namespace {
+
+const QString kTooManyCollisions = QStringLiteral(
+    "Too many collisions.\n\nPlease adjust password settings:\n"
+    "a) increase password length or password structure;\n"
+    "b) decrease number of generated passwords.");
+
+}  // namespace
+
+std::u16string CKeyWrDlg::GeneratePassword()
+{
+    CPassword password;
+    return password.Generate(LengthValue, UpperCaseChecked, LowerCaseChecked, NumeralsChecked, DubiousChecked,
+                             SpecialChecked, OtherChecked, OtherStringsValue.toStdU16String(), PrononceChecked,
+                             m_PrononceSlider->GetPos());
+}
+
+void CKeyWrDlg::OnGenerate()
+{
+    UpdateData(true);  // a box that held no number has had its message; go on with what we have
+    CWaitCursor wait;
+
+    // An edited settings file must not make one press run for hours or exhaust memory.
+    int lower = 0;
+    int upper = 0;
+    m_LengthSpin->GetRange(lower, upper);
+    LengthValue = std::min(LengthValue, upper);
+    m_QuantitySpin->GetRange32(lower, upper);
+    PasswordsQuantity = std::min(PasswordsQuantity, upper);
+
+    // Rows join the list in one batch; the user cannot act before the press ends or warns.
+    std::vector<const std::u16string*> fresh;
+    for (int k = 0; k < PasswordsQuantity;) {
+        std::u16string pwd = GeneratePassword();
+        if (pwd.empty()) {
+            ++k;
+            continue;
+        }
+        const auto [where, inserted] = m_UsedPasswords.insert(std::move(pwd));
+        if (inserted) {
+            fresh.push_back(&*where);
+            ++k;
+            continue;
+        }
+        ++m_Collisions;
+        if (m_Collisions < static_cast<std::uint32_t>(PasswordsQuantity))
+            continue;
+        m_Rows->Append(fresh);
+        Shell().MessageBox(Window(), kTooManyCollisions, QStringLiteral("Keywright"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    m_Rows->Append(fresh);
+}
+
+}  // namespace kw

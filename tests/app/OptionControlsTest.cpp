@@ -1,0 +1,186 @@
+#include "MainDialogFixture.h"
+
+#include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "res/ResourceIds.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace kw::test {
+namespace {
+
+class OptionControlsTest : public MainDialogTest {
+protected:
+    void SetUp() override { dialog = Open(); }
+
+    QLineEdit* Box(int id) const { return dialog->control<QLineEdit>(id); }
+
+    // Puts the text in the box as typed, then leaves the box with Tab.
+    void LeaveWith(int id, const QString& text)
+    {
+        Box(id)->setFocus();
+        Box(id)->setText(text);
+        QTest::keyClick(Box(id), Qt::Key_Tab);
+    }
+
+    void ClickSpin(int id, bool up)
+    {
+        auto* spin = dialog->control<CSpinButtonCtrl>(id);
+        spin->findChild<QToolButton*>(up ? "up" : "down")->click();
+    }
+
+    std::unique_ptr<CKeyWrDlg> dialog;
+};
+
+struct TLeaveCase {
+    int box;
+    const char* typed;
+    const char* shown;
+    bool warns;
+};
+
+TEST_F(OptionControlsTest, LeavingABoxHoldsItsValueInRange)
+{
+    const TLeaveCase cases[] = {
+        {IDC_LENGTH, "0", "1", false},          {IDC_LENGTH, "7", "7", false},
+        {IDC_LENGTH, "100", "99", false},       {IDC_LENGTH, "250", "99", false},
+        {IDC_LENGTH, "-5", "1", false},         {IDC_LENGTH, "12abc", "12", false},
+        {IDC_LENGTH, "", "6", true},            {IDC_QUANTITY, "0", "1", false},
+        {IDC_QUANTITY, "-5", "1", false},       {IDC_QUANTITY, "100", "100", false},
+        {IDC_QUANTITY, "100001", "100000", false}, {IDC_QUANTITY, "12abc", "12", false},
+        {IDC_QUANTITY, "  +250 x", "250", false},  {IDC_QUANTITY, "99999999999", "100000", false},
+        {IDC_QUANTITY, "", "6", true},          {IDC_QUANTITY, "abc", "6", true},
+    };
+    for (const TLeaveCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box << " <- '" << c.typed << "'");
+        Box(IDC_LENGTH)->setText("6");
+        Box(IDC_QUANTITY)->setText("6");
+        dialog->UpdateData(true);
+        shell.messageBoxes.clear();
+        LeaveWith(c.box, c.typed);
+        EXPECT_EQ(Box(c.box)->text(), c.shown);
+        ASSERT_EQ(shell.messageBoxes.size(), c.warns ? 1 : 0);
+        if (c.warns) {
+            EXPECT_EQ(shell.messageBoxes[0].text, "Enter an integer.");
+            EXPECT_EQ(QApplication::focusWidget(), Box(c.box)) << "the focus goes back to the box";
+        }
+    }
+}
+
+TEST_F(OptionControlsTest, AFailedReadShowsOneMessageWhileTheBoxTakesTheFocus)
+{
+    Box(IDC_LENGTH)->setFocus();
+    Box(IDC_LENGTH)->clear();
+    // A real message box takes the focus from the control that Tab just reached.
+    shell.onMessageBox = [&] { dialog->GetDlgItem(IDC_SPECIAL)->setFocus(); };
+    QTest::keyClick(Box(IDC_LENGTH), Qt::Key_Tab);
+    EXPECT_EQ(shell.messageBoxes.size(), 1);
+    EXPECT_EQ(Box(IDC_LENGTH)->text(), "6");
+    EXPECT_EQ(QApplication::focusWidget(), Box(IDC_LENGTH));
+}
+
+TEST_F(OptionControlsTest, SpinsStepByOneWrappingOrStopping)
+{
+    struct TStep {
+        int box, spin;
+        const char* start;
+        bool up;
+        const char* shown;
+    } steps[] = {
+        {IDC_LENGTH, IDC_LENGTH_SPIN, "99", true, "1"},     {IDC_LENGTH, IDC_LENGTH_SPIN, "1", false, "99"},
+        {IDC_LENGTH, IDC_LENGTH_SPIN, "6", true, "7"},      {IDC_QUANTITY, IDC_QUANTITY_SPIN, "100000", true, "100000"},
+        {IDC_QUANTITY, IDC_QUANTITY_SPIN, "1", false, "1"}, {IDC_QUANTITY, IDC_QUANTITY_SPIN, "999", true, "1000"},
+    };
+    for (const TStep& s : steps) {
+        Box(s.box)->setText(s.start);
+        ClickSpin(s.spin, s.up);
+        EXPECT_EQ(Box(s.box)->text(), s.shown) << s.start;
+    }
+    dialog->UpdateData(true);
+    EXPECT_EQ(dialog->PasswordsQuantity, 1000);
+
+    // Up and Down in the box step it too.
+    Box(IDC_LENGTH)->setFocus();
+    Box(IDC_LENGTH)->setText("98");
+    QTest::keyClick(Box(IDC_LENGTH), Qt::Key_Up);
+    QTest::keyClick(Box(IDC_LENGTH), Qt::Key_Up);
+    EXPECT_EQ(Box(IDC_LENGTH)->text(), "1");
+    QTest::keyClick(Box(IDC_LENGTH), Qt::Key_Down);
+    EXPECT_EQ(Box(IDC_LENGTH)->text(), "99");
+}
+
+TEST_F(OptionControlsTest, TheLengthBoxTakesOnlyDigitsAsTyped)
+{
+    Box(IDC_LENGTH)->setFocus();
+    Box(IDC_LENGTH)->clear();
+    QTest::keyClicks(Box(IDC_LENGTH), "1a-2 b3");
+    EXPECT_EQ(Box(IDC_LENGTH)->text(), "123");
+    Box(IDC_QUANTITY)->setFocus();
+    Box(IDC_QUANTITY)->clear();
+    QTest::keyClicks(Box(IDC_QUANTITY), "1a-2");
+    EXPECT_EQ(Box(IDC_QUANTITY)->text(), "1a-2");
+}
+
+TEST_F(OptionControlsTest, CheckBoxesEnableTheirControlsAndKeepTheirValues)
+{
+    auto* other = dialog->control<QCheckBox>(IDC_OTHER);
+    auto* slider = dialog->control<CSliderCtrl>(IDC_PRONONCE_SLIDER);
+    other->click();
+    EXPECT_TRUE(Box(IDC_OTHER_SYMBOLS)->isEnabled());
+    Box(IDC_OTHER_SYMBOLS)->setText("#%&");
+    other->click();
+    EXPECT_FALSE(Box(IDC_OTHER_SYMBOLS)->isEnabled());
+    EXPECT_EQ(Box(IDC_OTHER_SYMBOLS)->text(), "#%&");
+
+    dialog->control<QCheckBox>(IDC_PRONONCE)->click();
+    EXPECT_TRUE(slider->isEnabled());
+    slider->SetPos(1);
+    dialog->control<QCheckBox>(IDC_PRONONCE)->click();
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_EQ(slider->GetPos(), 1);
+
+    CloseAndSave(*dialog);
+    EXPECT_EQ(theSettings.OtherStringsValue, "#%&");
+    EXPECT_EQ(theSettings.OtherChecked, 0);
+    EXPECT_EQ(theSettings.PrononceValue, 1);
+}
+
+TEST_F(OptionControlsTest, ClickingOtherWithLettersInQuantityWarnsAndStillEnables)
+{
+    Box(IDC_QUANTITY)->setText("lots");
+    dialog->control<QCheckBox>(IDC_OTHER)->click();
+    EXPECT_EQ(shell.messageBoxes.size(), 1);
+    EXPECT_TRUE(Box(IDC_OTHER_SYMBOLS)->isEnabled());
+}
+
+TEST_F(OptionControlsTest, StoredLengthStaysUntilTheBoxLosesTheFocus)
+{
+    dialog->DestroyWindow();
+    home.WriteSettingsFile("[Settings]\nLengthValue=500\n");
+    dialog = Open();
+    EXPECT_EQ(Box(IDC_LENGTH)->text(), "500");
+    Box(IDC_LENGTH)->setFocus();
+    QTest::keyClick(Box(IDC_LENGTH), Qt::Key_Tab);
+    EXPECT_EQ(Box(IDC_LENGTH)->text(), "99");
+}
+
+TEST_F(OptionControlsTest, TheDialogDrawsBlackOnWhite)
+{
+    for (int id : {IDC_GENERAL_GROUP, IDC_UPPERCASE, IDC_LENGTH, IDC_OTHER_SYMBOLS, IDC_GENERATE}) {
+        const QPalette p = dialog->GetDlgItem(id)->palette();
+        EXPECT_EQ(p.color(QPalette::Active, QPalette::WindowText), QColor(Qt::black)) << id;
+        EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), QColor(Qt::black)) << id;
+        EXPECT_EQ(p.color(QPalette::Active, QPalette::Window), QColor(Qt::white)) << id;
+        EXPECT_EQ(p.color(QPalette::Active, QPalette::Base), QColor(Qt::white)) << id;
+    }
+    EXPECT_EQ(dialog->Window()->palette().color(QPalette::Window), QColor(Qt::white));
+    // Rendered, not just configured: the dialog's free area is white.
+    const QImage shot = dialog->Window()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, dialog->Units().ToPixelsY(125)), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace kw::test
