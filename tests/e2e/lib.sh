@@ -73,4 +73,26 @@ wait_exit() {
   fail "KeyWr did not exit"
 }
 
+# Waits for a second top-level window titled "Keywright" (the collision warning box); sets BOX.
+wait_warning_box() {
+  BOX=""
+  for _ in $(seq 100); do
+    BOX=$(xdotool search --onlyvisible --name '^Keywright$' 2>/dev/null | grep -vx "$WINDOW" | head -n1 || true)
+    [ -n "$BOX" ] && break
+    sleep 0.1
+  done
+  [ -n "$BOX" ] || fail "no warning box appeared"
+  xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+
+# Waits until the warning box has gone.
+wait_box_closed() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Keywright$' 2>/dev/null | grep -qvx "$WINDOW" || return 0
+    sleep 0.1
+  done
+  fail "the warning box did not close"
+}
+
 setting() { grep -E "^$1=" "$SETTINGS_FILE" | head -n1 | cut -d= -f2-; }
