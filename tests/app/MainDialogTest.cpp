@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -118,6 +119,15 @@ TEST_F(MainDialogTest, SystemMenuEndsWithSeparatorAndAbout)
     EXPECT_EQ(commands[commands.size() - 2], 0u);
     EXPECT_EQ(commands.back(), IDM_ABOUTBOX);
     EXPECT_EQ(menu->Menu().actions().back()->text(), "&About Keywright...");
+
+    // It opens from a right click on the dialog's free area, and choosing About keeps the dialog open.
+    const QPoint free(dialog->Units().ToPixelsX(300), dialog->Units().ToPixelsY(125));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, free, dialog->Window()->mapToGlobal(free));
+    QApplication::sendEvent(dialog->Window(), &click);
+    EXPECT_TRUE(menu->Menu().isVisible());
+    menu->Menu().actions().back()->trigger();
+    menu->Menu().hide();
+    EXPECT_TRUE(dialog->Window()->isVisible());
 }
 
 TEST_F(MainDialogTest, StoredValuesOutOfRangeShowAsTheControlsAllowAndStoreBack)
