@@ -5,6 +5,9 @@
 # lower case, numerals and special symbols, one per line). The two run in turn, A B A B ...,
 # after one warm-up each, output to /dev/null; the medians give passwords per second.
 # PASSWORDS (default 100000) and RUNS (default 5) change the size of the comparison.
+# Last, when the build has widgets, the Generate press in the real dialog: PRESS_RUNS runs
+# (default 3) of bench_generate_press (ten presses of 100000 rows each), each beside one timed
+# `pwgen -s -y 16 100000`, the medians held against the goals.
 set -euo pipefail
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
 passwords=${PASSWORDS:-100000}
@@ -52,4 +55,55 @@ awk -v n="$passwords" -v a="$ours_median" -v b="$peer_median" \
   printf "  %-40s %8.3f s  %12.0f passwords/s\n", ca, a, n / a
   printf "  %-40s %8.3f s  %12.0f passwords/s\n", cb, b, n / b
   printf "  ratio: %.1f times pwgen'\''s rate\n", b / a
+}'
+
+press_bench="$build/bench/bench_generate_press"
+if [[ ! -x $press_bench ]]; then
+  echo
+  echo "bench_generate_press not built (a build without widgets): Generate press skipped"
+  exit 0
+fi
+
+press_runs=${PRESS_RUNS:-3}
+press_peer=(pwgen -s -y 16 100000)
+
+# The value of KEY in lines KEY=VALUE.
+field() { awk -F= -v k="$1" '$1 == k { print $2 }'; }
+
+wall_ns "${press_peer[@]}" >/dev/null
+pwgen_times=() first=() last=() ratio=() slowest=() peak=() current=()
+for ((run = 1; run <= press_runs; ++run)); do
+  pwgen_times+=("$(wall_ns "${press_peer[@]}")")
+  out=$("$press_bench" 2>/dev/null)
+  echo
+  echo "Generate press, run $run of $press_runs:"
+  grep -v '=' <<<"$out" | sed 's/^/  /'
+  first+=("$(field first_press_ms <<<"$out")")
+  last+=("$(field last_press_ms <<<"$out")")
+  ratio+=("$(awk -v a="${last[-1]}" -v b="${first[-1]}" 'BEGIN { printf "%.2f", a / b }')")
+  slowest+=("$(field slowest_press_ms <<<"$out")")
+  peak+=("$(field peak_rss_mb <<<"$out")")
+  current+=("$(field current_rss_mb <<<"$out")")
+done
+pwgen_median=$(printf '%s\n' "${pwgen_times[@]}" | median)
+
+echo
+echo "Generate press against pwgen, medians of $press_runs runs:"
+awk -v pw="$pwgen_median" -v first="$(printf '%s\n' "${first[@]}" | median)" \
+    -v last="$(printf '%s\n' "${last[@]}" | median)" \
+    -v slow="$(printf '%s\n' "${slowest[@]}" | median)" \
+    -v peak="$(printf '%s\n' "${peak[@]}" | median)" \
+    -v cur="$(printf '%s\n' "${current[@]}" | median)" \
+    -v ratio="$(printf '%s\n' "${ratio[@]}" | median)" -v ratios="${ratio[*]}" 'BEGIN {
+  pw /= 1e6
+  printf "  %-44s %10.1f ms\n", "pwgen -s -y 16 100000", pw
+  printf "  %-44s %10.1f ms\n", "first press (100000 rows, laid out, shown)", first
+  printf "  %-44s %10.1f ms\n", "tenth press (1000000 rows in the list)", last
+  printf "  %-44s %10.1f ms\n", "slowest press", slow
+  printf "  %-44s %10.1f MB (now %.1f MB)\n", "peak resident memory, 1000000 rows", peak, cur
+  printf "  tenth/first per run: %s\n", ratios
+  printf "Goals:\n"
+  r = slow / pw;   printf "  slowest press / pwgen = %.3f   (goal <= 0.25)  %s\n", r, r <= 0.25 ? "met" : "MISSED"
+  printf "  tenth / first press   = %.2f    (goal <= 2)     %s  (median of the runs'\'' ratios)\n", ratio, ratio <= 2 ? "met" : "MISSED"
+  printf "  peak memory           = %.1f MB (goal < 250)    %s\n", peak, peak < 250 ? "met" : "MISSED"
 }'

@@ -1,0 +1,303 @@
+// bench_generate_press [PRESSES]: opens the main dialog offscreen and shown, on a settings folder
+// of its own, asks for 100000 passwords of 16 characters from upper case, lower case, numerals
+// and special symbols, and presses Generate PRESSES times (default 10). A press is timed until
+// the list has laid out its new rows and painted its last row, not only until the handler
+// returns: the list lays its rows out later, from the event loop, a batch per timer tick, and
+// every insertion starts that layout again from row 0. Then it times what a user does next with
+// a full list: select all, scroll to the middle and repaint, read the selected texts.
+// Ends with lines `key=value` that bench/run.sh reads.
+#include "app/KeyWrApp.h"
+#include "app/KeyWrDlg.h"
+#include "app/PasswordRows.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/Shell.h"
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double PeakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// Page faults are worth counting: on some virtual machines each costs microseconds.
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+double CurrentRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// A collision warning would open a real modal box and hang the run: count it instead.
+class CCountingShell final : public kw::IShell {
+public:
+    int MessageBox(QWidget*, const QString&, const QString&, unsigned) override
+    {
+        ++boxes;
+        return kw::IDOK;
+    }
+    QString GetSaveFileName(QWidget*, const kw::TSaveFileRequest&) override { return {}; }
+    bool ShellOpen(const QString&) override { return true; }
+    int boxes = 0;
+};
+
+// Counts the paints of a widget, so a press ends when the last row has really been drawn.
+class CPaintCounter final : public QObject {
+public:
+    explicit CPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+struct TPress {
+    double clickMs = 0;   // the handler: generation, uniqueness set, rows appended
+    double layoutMs = 0;  // event loop until the last row has a place
+    double showMs = 0;    // scrolled to the last row and painted
+    int layoutTicks = 0;  // event loop passes the layout took
+    long faults = 0;      // minor page faults during the press
+    int rows = 0;
+    double rssMb = 0;
+    double TotalMs() const { return clickMs + layoutMs + showMs; }
+};
+
+class CBench {
+public:
+    explicit CBench(kw::CKeyWrDlg& dialog)
+        : m_dialog(dialog), m_list(dialog.control<kw::CListCtrl>(kw::IDC_PASSWORD_LIST)), m_paints(m_list->viewport())
+    {
+    }
+
+    void SetOptions()
+    {
+        const std::pair<int, bool> checks[] = {{kw::IDC_UPPERCASE, true}, {kw::IDC_LOWERCASE, true},
+                                               {kw::IDC_NUMERALS, true},  {kw::IDC_SPECIAL, true},
+                                               {kw::IDC_DUBIOUS, false},  {kw::IDC_OTHER, false},
+                                               {kw::IDC_PRONONCE, false}};
+        for (auto [id, on] : checks)
+            m_dialog.control<QCheckBox>(id)->setChecked(on);
+        m_dialog.control<QLineEdit>(kw::IDC_LENGTH)->setText(QStringLiteral("16"));
+        m_dialog.control<QLineEdit>(kw::IDC_QUANTITY)->setText(QStringLiteral("100000"));
+    }
+
+    TPress Press()
+    {
+        TPress press;
+        const long faults = MinorFaults();
+        auto start = Clock::now();
+        m_dialog.control<QPushButton>(kw::IDC_GENERATE)->click();
+        press.clickMs = MsSince(start);
+
+        // visualRect stays invalid until the layout has reached the row.
+        start = Clock::now();
+        const QModelIndex last = m_list->model()->index(m_list->GetItemCount() - 1, 0);
+        while (!m_list->visualRect(last).isValid()) {
+            QCoreApplication::processEvents();
+            ++press.layoutTicks;
+        }
+        press.layoutMs = MsSince(start);
+
+        start = Clock::now();
+        ShowAndPaint(last);
+        press.showMs = MsSince(start);
+        press.faults = MinorFaults() - faults;
+        press.rows = m_list->GetItemCount();
+        press.rssMb = CurrentRssMb();
+        return press;
+    }
+
+    // Scrolls the row into view and waits for the list's paint that draws it.
+    void ShowAndPaint(const QModelIndex& index)
+    {
+        const int before = m_paints.paints;
+        m_list->scrollTo(index);
+        m_list->viewport()->update();
+        while (m_paints.paints == before)
+            QCoreApplication::processEvents();
+        if (!m_list->viewport()->rect().intersects(m_list->visualRect(index)))
+            std::fprintf(stderr, "row %d is not in view after scrolling\n", index.row());
+    }
+
+    void Interactions()
+    {
+        const int rows = m_list->GetItemCount();
+        QItemSelectionModel* selection = m_list->selectionModel();
+
+        auto start = Clock::now();
+        selection->select(QItemSelection(m_list->model()->index(0, 0), m_list->model()->index(rows - 1, 0)),
+                          QItemSelectionModel::ClearAndSelect);
+        const double selectMs = MsSince(start);
+        start = Clock::now();
+        const int before = m_paints.paints;
+        m_list->viewport()->update();
+        while (m_paints.paints == before)
+            QCoreApplication::processEvents();
+        const double selectPaintMs = MsSince(start);
+        std::printf("select all %d rows:            %9.1f ms select, %9.1f ms paint after\n", rows, selectMs,
+                    selectPaintMs);
+
+        start = Clock::now();
+        const QModelIndex middle = m_list->model()->index(rows / 2, 0);
+        m_list->scrollTo(middle, QAbstractItemView::PositionAtCenter);
+        const double scrollMs = MsSince(start);
+        start = Clock::now();
+        const QPixmap shot = m_list->viewport()->grab();
+        const double grabMs = MsSince(start);
+        const bool middleShown = m_list->viewport()->rect().intersects(m_list->visualRect(middle));
+        std::printf("scroll to row %d:            %9.1f ms scroll, %9.1f ms grab() %dx%d%s\n", rows / 2, scrollMs,
+                    grabMs, shot.width(), shot.height(), middleShown ? "" : " (row NOT in view)");
+
+        // As Copy will: the selected rows in ascending order, joined by CR LF.
+        start = Clock::now();
+        const QList<int> selected = m_list->GetSelectedRows();
+        const double rowsMs = MsSince(start);
+        start = Clock::now();
+        const std::size_t units = CopyText(selected, false).size();
+        const double textMs = MsSince(start);
+        start = Clock::now();
+        CopyText(selected, true);
+        const double reservedMs = MsSince(start);
+        std::printf("read %lld selected texts:       %9.1f ms rows, %9.1f ms texts (%zu UTF-16 units), "
+                    "%.1f ms with the length reserved first\n",
+                    static_cast<long long>(selected.size()), rowsMs, textMs, units, reservedMs);
+
+        // A click on one row, as after select all: the other rows leave the selection.
+        start = Clock::now();
+        selection->select(middle, QItemSelectionModel::ClearAndSelect);
+        const double selectOneMs = MsSince(start);
+        std::printf("select one row (deselect rest): %9.1f ms\n", selectOneMs);
+
+        std::printf("interact_select_ms=%.1f\ninteract_select_paint_ms=%.1f\ninteract_scroll_ms=%.1f\n"
+                    "interact_grab_ms=%.1f\ninteract_read_ms=%.1f\ninteract_select_one_ms=%.1f\n",
+                    selectMs, selectPaintMs, scrollMs, grabMs, rowsMs + textMs, selectOneMs);
+    }
+
+private:
+    // The clipboard text of the rows: their texts joined by CR LF.
+    std::u16string CopyText(const QList<int>& rows, bool reserve) const
+    {
+        std::u16string text;
+        if (reserve) {
+            std::size_t units = 0;
+            for (int row : rows)
+                units += m_dialog.Rows().Text(row).size() + 2;
+            text.reserve(units);
+        }
+        for (int row : rows) {
+            if (!text.empty())
+                text += u"\r\n";
+            text += m_dialog.Rows().Text(row);
+        }
+        return text;
+    }
+
+    kw::CKeyWrDlg& m_dialog;
+    kw::CListCtrl* m_list;
+    CPaintCounter m_paints;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int presses = argc > 1 ? std::atoi(argv[1]) : 10;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KeyWr"));
+    kw::res::RegisterResources();
+    kw::theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
+    kw::theSettings.Load(kw::theApp.Profile());
+    CCountingShell shell;
+    kw::CScopedShell installShell(shell);
+
+    kw::CKeyWrDlg dialog;
+    if (!dialog.Create()) {
+        std::fprintf(stderr, "the main dialog could not be created\n");
+        return 1;
+    }
+    QWidget* window = dialog.Window();
+    window->show();
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QWidget* viewport = dialog.control<kw::CListCtrl>(kw::IDC_PASSWORD_LIST)->viewport();
+    std::printf("window %dx%d, list viewport %dx%d, offscreen\n", window->width(), window->height(),
+                viewport->width(), viewport->height());
+
+    CBench bench(dialog);
+    bench.SetOptions();
+    std::vector<TPress> results;
+    std::printf("press     total ms    click ms   layout ms  show ms  ticks  faults      rows    RSS MB\n");
+    for (int i = 0; i < presses; ++i) {
+        const TPress p = bench.Press();
+        results.push_back(p);
+        std::printf("%5d  %10.1f  %10.1f  %10.1f  %7.1f  %5d  %6ld  %8d  %8.1f\n", i + 1, p.TotalMs(), p.clickMs,
+                    p.layoutMs, p.showMs, p.layoutTicks, p.faults, p.rows, p.rssMb);
+        std::fflush(stdout);
+    }
+    if (shell.boxes)
+        std::printf("warning boxes: %d\n", shell.boxes);
+    // The interactions build a copy text of their own; the rows' figure is taken before them.
+    const double peakAfterPresses = PeakRssMb();
+    const double currentAfterPresses = CurrentRssMb();
+    bench.Interactions();
+
+    double slowest = 0;
+    for (const TPress& p : results)
+        slowest = std::max(slowest, p.TotalMs());
+    std::printf("first_press_ms=%.1f\nlast_press_ms=%.1f\nslowest_press_ms=%.1f\npresses=%d\nrows=%d\n",
+                results.empty() ? 0.0 : results.front().TotalMs(), results.empty() ? 0.0 : results.back().TotalMs(),
+                slowest, presses, results.empty() ? 0 : results.back().rows);
+    std::printf("peak_rss_mb=%.1f\ncurrent_rss_mb=%.1f\npeak_rss_after_interactions_mb=%.1f\n", peakAfterPresses,
+                currentAfterPresses, PeakRssMb());
+    dialog.DestroyWindow();
+    return 0;
+}
