@@ -12,6 +12,7 @@ CListCtrl::CListCtrl(QWidget* parent) : QListView(parent)
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    // Laying out a million rows in batches keeps the window responsive meanwhile.
     setLayoutMode(QListView::Batched);
     setBatchSize(4096);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -28,6 +29,18 @@ CListCtrl::CListCtrl(QWidget* parent) : QListView(parent)
 }
 
 int CListCtrl::GetItemCount() const { return model() ? model()->rowCount() : 0; }
+
+QRegion CListCtrl::visualRegionForSelection(const QItemSelection& selection) const
+{
+    constexpr qsizetype kRowsWorthMeasuring = 1024;
+    qsizetype rows = 0;
+    for (const QItemSelectionRange& range : selection) {
+        rows += range.height();
+        if (rows > kRowsWorthMeasuring)
+            return QRegion(viewport()->rect());
+    }
+    return QListView::visualRegionForSelection(selection);
+}
 
 QList<int> CListCtrl::GetSelectedRows() const
 {

@@ -35,6 +35,10 @@ public:
     // Selected rows in ascending order.
     QList<int> GetSelectedRows() const;
 
+protected:
+    // Repainting a large selection change whole is cheaper than measuring every row's rectangle.
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+
 private:
     const CImageList* m_images = nullptr;
 };
