@@ -173,16 +173,17 @@ bool CGifWalker::SkipBlock()
     return true;
 }
 
-bool CGifWalker::MoveToDisplayableBlock()
+bool CGifWalker::SkipExtensionsUntilDisplayable(bool skipGraphicControl)
 {
     for (;;) {
         switch (BlockTypeAt()) {
         case BlockKind::ApplicationExtension:
         case BlockKind::CommentExtension:
-            if (!SkipBlock())
-                return false;
             break;
         case BlockKind::GraphicControlExtension:
+            if (!skipGraphicControl)
+                return true;
+            break;
         case BlockKind::Image:
         case BlockKind::PlainTextExtension:
             return true;
@@ -190,30 +191,14 @@ bool CGifWalker::MoveToDisplayableBlock()
         case BlockKind::Trailer:
             return false;
         }
+        if (!SkipBlock())
+            return false;
     }
 }
 
-bool CGifWalker::PassFrameExtensions()
-{
-    if (!SkipBlock())
-        return false;
-    for (;;) {
-        switch (BlockTypeAt()) {
-        case BlockKind::ApplicationExtension:
-        case BlockKind::CommentExtension:
-        case BlockKind::GraphicControlExtension:
-            if (!SkipBlock())
-                return false;
-            break;
-        case BlockKind::Image:
-        case BlockKind::PlainTextExtension:
-            return true;
-        case BlockKind::Unrecognised:
-        case BlockKind::Trailer:
-            return false;
-        }
-    }
-}
+bool CGifWalker::MoveToDisplayableBlock() { return SkipExtensionsUntilDisplayable(false); }
+
+bool CGifWalker::PassFrameExtensions() { return SkipBlock() && SkipExtensionsUntilDisplayable(true); }
 
 bool CGifWalker::SkipFrame()
 {

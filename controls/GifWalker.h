@@ -65,6 +65,9 @@ public:
                                                           int& top, int& disposal);
 
 private:
+    // Passes application and comment extensions (and graphic control ones when asked) up to
+    // an image or plain text block; fails at an unrecognised block or the trailer.
+    bool SkipExtensionsUntilDisplayable(bool skipGraphicControl);
     bool MoveToDisplayableBlock();
     // From a graphic control extension, passes it and every application, comment and further
     // graphic control extension after it, stopping on the image or plain text block.
