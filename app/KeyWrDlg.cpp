@@ -92,8 +92,7 @@ bool CKeyWrDlg::OnInitDialog()
     m_AcceleratorsLoaded = true;
     Window()->setWindowIcon(m_hIcon);
 
-    m_ImageList.Add(m_hIcon);
-    m_PasswordList->SetImageList(&m_ImageList);
+    m_ImageList.Add(m_hIcon);  // the rows show image 0 of this list
     m_PasswordList->setModel(m_Rows.get());
 
     // Ranges live in the controls; the handlers ask them each time.
@@ -152,7 +151,7 @@ bool CKeyWrDlg::PreTranslateMessage(QObject* target, QEvent* event)
 void CKeyWrDlg::OnSysCommand(unsigned command)
 {
     if ((command & 0xFFF0u) == IDM_ABOUTBOX)
-        OnAboutItem();
+        OnAbout();
     else
         CDialog::OnSysCommand(command);
 }

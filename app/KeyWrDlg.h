@@ -52,7 +52,6 @@ public:
     CPasswordRows& Rows() { return *m_Rows; }
 
     // Handlers (the message map's order).
-    void OnAboutItem();
     void OnOtherClicked();
     void OnPrononceClicked();
     void OnLengthKillFocus();

@@ -3,7 +3,6 @@
 
 namespace kw {
 
-void CKeyWrDlg::OnAboutItem() {}
 void CKeyWrDlg::OnAbout() {}
 void CKeyWrDlg::OnClear() {}
 void CKeyWrDlg::OnSave() {}

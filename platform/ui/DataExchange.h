@@ -10,7 +10,7 @@ namespace kw {
 
 class CDataExchange {
 public:
-    CDataExchange(CDialog& dialog, bool saveAndValidate) : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDataExchange(CDialog& dialog, bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_dialog(dialog) {}
 
     CDialog& Dialog() const { return m_dialog; }
     bool Failed() const { return m_failed; }
@@ -18,10 +18,10 @@ public:
     // and stops the exchange.
     void FailInteger(int id);
 
-    CDialog& m_dialog;
     const bool m_bSaveAndValidate;  // true: controls to members
 
 private:
+    CDialog& m_dialog;
     bool m_failed = false;
 };
 

@@ -22,14 +22,11 @@ private:
 
 // A list view in list mode: items flow top to bottom, then into the next column; several
 // rows may be selected and the selection stays visible while another control has the focus.
-// The rows live in a model that the owner supplies.
+// The rows, and the images they show, live in a model that the owner supplies.
 class CListCtrl : public QListView {
     Q_OBJECT
 public:
     explicit CListCtrl(QWidget* parent);
-
-    void SetImageList(const CImageList* images) { m_images = images; }
-    const CImageList* GetImageList() const { return m_images; }
 
     int GetItemCount() const;
     // Selected rows in ascending order.
@@ -38,9 +35,6 @@ public:
 protected:
     // Repainting a large selection change whole is cheaper than measuring every row's rectangle.
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
-
-private:
-    const CImageList* m_images = nullptr;
 };
 
 }  // namespace kw

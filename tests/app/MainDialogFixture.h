@@ -15,16 +15,28 @@ namespace kw::test {
 
 class MainDialogTest : public ::testing::Test {
 protected:
-    // Loads the settings as start-up does and opens the dialog (without a modal loop).
-    std::unique_ptr<CKeyWrDlg> Open()
+    // Loads the settings from this test's folder, as start-up does.
+    static void LoadSettings()
     {
         theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
         theSettings.Load(theApp.Profile());
+    }
+
+    // Creates the dialog's window (without a modal loop) and makes it the active window.
+    static void CreateShown(CKeyWrDlg& dialog)
+    {
+        ASSERT_TRUE(dialog.Create());
+        dialog.Window()->show();
+        dialog.Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.Window()));
+    }
+
+    // Loads the settings and opens the dialog on them.
+    std::unique_ptr<CKeyWrDlg> Open()
+    {
+        LoadSettings();
         auto dialog = std::make_unique<CKeyWrDlg>();
-        EXPECT_TRUE(dialog->Create());
-        dialog->Window()->show();
-        dialog->Window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog->Window()));
+        CreateShown(*dialog);
         return dialog;
     }
 

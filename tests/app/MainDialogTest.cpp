@@ -217,13 +217,10 @@ public:
 
 TEST_F(MainDialogTest, CtrlCAndCtrlInsertBecomeTheCopyCommandWhateverHasTheFocus)
 {
-    theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
-    theSettings.Load(theApp.Profile());
+    LoadSettings();
     CCommandRecorder dialog;
-    ASSERT_TRUE(dialog.Create());
-    dialog.Window()->show();
-    dialog.Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.Window()));
+    CreateShown(dialog);
+    ASSERT_FALSE(HasFatalFailure());
     QApplication::clipboard()->setText("untouched");
 
     QLineEdit* length = Edit(dialog, IDC_LENGTH);
@@ -252,8 +249,7 @@ TEST_F(MainDialogTest, CtrlCAndCtrlInsertBecomeTheCopyCommandWhateverHasTheFocus
 
 TEST_F(MainDialogTest, CloseButtonEndsTheModalLoopAndCopiesTheOptionsBack)
 {
-    theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
-    theSettings.Load(theApp.Profile());
+    LoadSettings();
     CKeyWrDlg dialog;
     QTimer::singleShot(0, [&] {
         dialog.control<QCheckBox>(IDC_NUMERALS)->setChecked(true);
@@ -269,8 +265,7 @@ TEST_F(MainDialogTest, CloseButtonEndsTheModalLoopAndCopiesTheOptionsBack)
 TEST_F(MainDialogTest, CloseBoxAndSystemCloseStoreLikeTheCloseButton)
 {
     for (bool viaSystemMenu : {false, true}) {
-        theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
-        theSettings.Load(theApp.Profile());
+        LoadSettings();
         CKeyWrDlg dialog;
         QTimer::singleShot(0, [&] {
             dialog.control<QLineEdit>(IDC_QUANTITY)->setText(viaSystemMenu ? "77" : "88");

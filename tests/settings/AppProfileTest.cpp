@@ -1,6 +1,6 @@
 // Where the application's profile lives once the company is named.
 #include "QtPrint.h"
-#include "ScopedEnv.h"
+#include "tests/support/ScopedEnv.h"
 #include "TestFiles.h"
 
 #include "platform/core/AppProfile.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Points XDG_CONFIG_HOME at a fresh temporary folder for one test, and back afterwards.
 
+#include "tests/support/ScopedEnv.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -12,19 +14,7 @@ namespace kw::test {
 
 class CTempConfigHome {
 public:
-    CTempConfigHome() : m_previous(qgetenv("XDG_CONFIG_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
-    }
-    ~CTempConfigHome()
-    {
-        if (m_hadPrevious)
-            qputenv("XDG_CONFIG_HOME", m_previous);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    }
-    CTempConfigHome(const CTempConfigHome&) = delete;
-    CTempConfigHome& operator=(const CTempConfigHome&) = delete;
+    CTempConfigHome() : m_variable("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()) {}
 
     QString Path() const { return m_dir.path(); }
     // The profile is named after the program file, so a test binary has its own.
@@ -51,8 +41,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_previous;
-    bool m_hadPrevious;
+    ScopedEnv m_variable;
 };
 
 }  // namespace kw::test
