@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Keywright: `make run` builds and opens the program, `make test` builds and runs every test.
 # Both first install whatever Debian packages are missing (scripts/install-deps.sh).
 BUILD ?= build

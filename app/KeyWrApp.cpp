@@ -1,6 +1,7 @@
-#include "KeyWrApp.h"
+// SPDX-License-Identifier: MIT
+#include "app/KeyWrApp.h"
 
-#include "KeyWrDlg.h"
+#include "app/KeyWrDlg.h"
 
 namespace kw {
 

@@ -1,7 +1,8 @@
-#include "KeyWrDlg.h"
+// SPDX-License-Identifier: MIT
+#include "app/KeyWrDlg.h"
 
-#include "KeyWrApp.h"
-#include "PasswordRows.h"
+#include "app/KeyWrApp.h"
+#include "app/PasswordRows.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 

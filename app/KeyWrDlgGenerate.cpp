@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The Generate command: new passwords, each distinct from every password of the run.
-#include "KeyWrDlg.h"
+#include "app/KeyWrDlg.h"
 
-#include "PasswordRows.h"
+#include "app/PasswordRows.h"
 #include "res/ResourceIds.h"
 
 #include "generator/Password.h"

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // The option controls: enabling rules, limits applied when a box is left, and colours.
-#include "KeyWrDlg.h"
+#include "app/KeyWrDlg.h"
 
 #include "res/ResourceIds.h"
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // Commands whose work is still to come: each does nothing yet.
-#include "KeyWrDlg.h"
+#include "app/KeyWrDlg.h"
 
 namespace kw {
 

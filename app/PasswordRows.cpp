@@ -1,25 +1,26 @@
-#include "PasswordRows.h"
+// SPDX-License-Identifier: MIT
+#include "app/PasswordRows.h"
 
 #include "platform/ui/ListCtrl.h"
 
 namespace kw {
 
-CPasswordRows::CPasswordRows(const CImageList& images, QObject* parent) : QAbstractListModel(parent), m_images(images) {}
+CPasswordRows::CPasswordRows(const CImageList& images, QObject* parent) : QAbstractListModel(parent), m_Images(images) {}
 
 int CPasswordRows::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_Rows.size());
 }
 
 QVariant CPasswordRows::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= m_rows.size())
+    if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= m_Rows.size())
         return {};
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdU16String(Text(index.row()));
     case Qt::DecorationRole:
-        return m_images.Image(0);
+        return m_Images.Image(0);
     default:
         return {};
     }
@@ -29,19 +30,19 @@ void CPasswordRows::Append(const std::vector<const std::u16string*>& passwords)
 {
     if (passwords.empty())
         return;
-    const int first = static_cast<int>(m_rows.size());
+    const int first = static_cast<int>(m_Rows.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(passwords.size()) - 1);
-    m_rows.insert(m_rows.end(), passwords.begin(), passwords.end());
+    m_Rows.insert(m_Rows.end(), passwords.begin(), passwords.end());
     endInsertRows();
 }
 
 void CPasswordRows::Clear()
 {
-    if (m_rows.empty())
+    if (m_Rows.empty())
         return;
     beginResetModel();
-    m_rows.clear();
-    m_rows.shrink_to_fit();
+    m_Rows.clear();
+    m_Rows.shrink_to_fit();
     endResetModel();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <QAbstractListModel>
 #include <string>
@@ -20,11 +21,11 @@ public:
     // The strings must outlive their rows; every row shows image 0.
     void Append(const std::vector<const std::u16string*>& passwords);
     void Clear();
-    const std::u16string& Text(int row) const { return *m_rows[static_cast<std::size_t>(row)]; }
+    const std::u16string& Text(int row) const { return *m_Rows[static_cast<std::size_t>(row)]; }
 
 private:
-    const CImageList& m_images;
-    std::vector<const std::u16string*> m_rows;
+    const CImageList& m_Images;
+    std::vector<const std::u16string*> m_Rows;
 };
 
 }  // namespace kw

@@ -1,4 +1,5 @@
-#include "KeyWrApp.h"
+// SPDX-License-Identifier: MIT
+#include "app/KeyWrApp.h"
 
 #include "res/Resources.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_generate_press [PRESSES]: opens the main dialog offscreen and shown, on a settings folder
 // of its own, asks for 100000 passwords of 16 characters from upper case, lower case, numerals
 // and special symbols, and presses Generate PRESSES times (default 10). A press is timed until
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+namespace kw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -109,7 +111,7 @@ struct TPress {
 class CBench {
 public:
     explicit CBench(kw::CKeyWrDlg& dialog)
-        : m_dialog(dialog), m_list(dialog.control<kw::CListCtrl>(kw::IDC_PASSWORD_LIST)), m_paints(m_list->viewport())
+        : m_Dialog(dialog), m_List(dialog.control<kw::CListCtrl>(kw::IDC_PASSWORD_LIST)), m_Paints(m_List->viewport())
     {
     }
 
@@ -120,9 +122,9 @@ public:
                                                {kw::IDC_DUBIOUS, false},  {kw::IDC_OTHER, false},
                                                {kw::IDC_PRONONCE, false}};
         for (auto [id, on] : checks)
-            m_dialog.control<QCheckBox>(id)->setChecked(on);
-        m_dialog.control<QLineEdit>(kw::IDC_LENGTH)->setText(QStringLiteral("16"));
-        m_dialog.control<QLineEdit>(kw::IDC_QUANTITY)->setText(QStringLiteral("100000"));
+            m_Dialog.control<QCheckBox>(id)->setChecked(on);
+        m_Dialog.control<QLineEdit>(kw::IDC_LENGTH)->setText(QStringLiteral("16"));
+        m_Dialog.control<QLineEdit>(kw::IDC_QUANTITY)->setText(QStringLiteral("100000"));
     }
 
     TPress Press()
@@ -130,13 +132,13 @@ public:
         TPress press;
         const long faults = MinorFaults();
         auto start = Clock::now();
-        m_dialog.control<QPushButton>(kw::IDC_GENERATE)->click();
+        m_Dialog.control<QPushButton>(kw::IDC_GENERATE)->click();
         press.clickMs = MsSince(start);
 
         // visualRect stays invalid until the layout has reached the row.
         start = Clock::now();
-        const QModelIndex last = m_list->model()->index(m_list->GetItemCount() - 1, 0);
-        while (!m_list->visualRect(last).isValid()) {
+        const QModelIndex last = m_List->model()->index(m_List->GetItemCount() - 1, 0);
+        while (!m_List->visualRect(last).isValid()) {
             QCoreApplication::processEvents();
             ++press.layoutTicks;
         }
@@ -146,7 +148,7 @@ public:
         ShowAndPaint(last);
         press.showMs = MsSince(start);
         press.faults = MinorFaults() - faults;
-        press.rows = m_list->GetItemCount();
+        press.rows = m_List->GetItemCount();
         press.rssMb = CurrentRssMb();
         return press;
     }
@@ -154,47 +156,47 @@ public:
     // Scrolls the row into view and waits for the list's paint that draws it.
     void ShowAndPaint(const QModelIndex& index)
     {
-        const int before = m_paints.paints;
-        m_list->scrollTo(index);
-        m_list->viewport()->update();
-        while (m_paints.paints == before)
+        const int before = m_Paints.paints;
+        m_List->scrollTo(index);
+        m_List->viewport()->update();
+        while (m_Paints.paints == before)
             QCoreApplication::processEvents();
-        if (!m_list->viewport()->rect().intersects(m_list->visualRect(index)))
+        if (!m_List->viewport()->rect().intersects(m_List->visualRect(index)))
             std::fprintf(stderr, "row %d is not in view after scrolling\n", index.row());
     }
 
     void Interactions()
     {
-        const int rows = m_list->GetItemCount();
-        QItemSelectionModel* selection = m_list->selectionModel();
+        const int rows = m_List->GetItemCount();
+        QItemSelectionModel* selection = m_List->selectionModel();
 
         auto start = Clock::now();
-        selection->select(QItemSelection(m_list->model()->index(0, 0), m_list->model()->index(rows - 1, 0)),
+        selection->select(QItemSelection(m_List->model()->index(0, 0), m_List->model()->index(rows - 1, 0)),
                           QItemSelectionModel::ClearAndSelect);
         const double selectMs = MsSince(start);
         start = Clock::now();
-        const int before = m_paints.paints;
-        m_list->viewport()->update();
-        while (m_paints.paints == before)
+        const int before = m_Paints.paints;
+        m_List->viewport()->update();
+        while (m_Paints.paints == before)
             QCoreApplication::processEvents();
         const double selectPaintMs = MsSince(start);
         std::printf("select all %d rows:            %9.1f ms select, %9.1f ms paint after\n", rows, selectMs,
                     selectPaintMs);
 
         start = Clock::now();
-        const QModelIndex middle = m_list->model()->index(rows / 2, 0);
-        m_list->scrollTo(middle, QAbstractItemView::PositionAtCenter);
+        const QModelIndex middle = m_List->model()->index(rows / 2, 0);
+        m_List->scrollTo(middle, QAbstractItemView::PositionAtCenter);
         const double scrollMs = MsSince(start);
         start = Clock::now();
-        const QPixmap shot = m_list->viewport()->grab();
+        const QPixmap shot = m_List->viewport()->grab();
         const double grabMs = MsSince(start);
-        const bool middleShown = m_list->viewport()->rect().intersects(m_list->visualRect(middle));
+        const bool middleShown = m_List->viewport()->rect().intersects(m_List->visualRect(middle));
         std::printf("scroll to row %d:            %9.1f ms scroll, %9.1f ms grab() %dx%d%s\n", rows / 2, scrollMs,
                     grabMs, shot.width(), shot.height(), middleShown ? "" : " (row NOT in view)");
 
         // As Copy will: the selected rows in ascending order, joined by CR LF.
         start = Clock::now();
-        const QList<int> selected = m_list->GetSelectedRows();
+        const QList<int> selected = m_List->GetSelectedRows();
         const double rowsMs = MsSince(start);
         start = Clock::now();
         const std::size_t units = CopyText(selected, false).size();
@@ -225,23 +227,24 @@ private:
         if (reserve) {
             std::size_t units = 0;
             for (int row : rows)
-                units += m_dialog.Rows().Text(row).size() + 2;
+                units += m_Dialog.Rows().Text(row).size() + 2;
             text.reserve(units);
         }
         for (int row : rows) {
             if (!text.empty())
                 text += u"\r\n";
-            text += m_dialog.Rows().Text(row);
+            text += m_Dialog.Rows().Text(row);
         }
         return text;
     }
 
-    kw::CKeyWrDlg& m_dialog;
-    kw::CListCtrl* m_list;
-    CPaintCounter m_paints;
+    kw::CKeyWrDlg& m_Dialog;
+    kw::CListCtrl* m_List;
+    CPaintCounter m_Paints;
 };
 
 }  // namespace
+}  // namespace kw
 
 int main(int argc, char** argv)
 {
@@ -255,7 +258,7 @@ int main(int argc, char** argv)
     kw::res::RegisterResources();
     kw::theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
     kw::theSettings.Load(kw::theApp.Profile());
-    CCountingShell shell;
+    kw::CCountingShell shell;
     kw::CScopedShell installShell(shell);
 
     kw::CKeyWrDlg dialog;
@@ -272,12 +275,12 @@ int main(int argc, char** argv)
     std::printf("window %dx%d, list viewport %dx%d, offscreen\n", window->width(), window->height(),
                 viewport->width(), viewport->height());
 
-    CBench bench(dialog);
+    kw::CBench bench(dialog);
     bench.SetOptions();
-    std::vector<TPress> results;
+    std::vector<kw::TPress> results;
     std::printf("press     total ms    click ms   layout ms  show ms  ticks  faults      rows    RSS MB\n");
     for (int i = 0; i < presses; ++i) {
-        const TPress p = bench.Press();
+        const kw::TPress p = bench.Press();
         results.push_back(p);
         std::printf("%5d  %10.1f  %10.1f  %10.1f  %7.1f  %5d  %6ld  %8d  %8.1f\n", i + 1, p.TotalMs(), p.clickMs,
                     p.layoutMs, p.showMs, p.layoutTicks, p.faults, p.rows, p.rssMb);
@@ -286,18 +289,18 @@ int main(int argc, char** argv)
     if (shell.boxes)
         std::printf("warning boxes: %d\n", shell.boxes);
     // The interactions build a copy text of their own; the rows' figure is taken before them.
-    const double peakAfterPresses = PeakRssMb();
-    const double currentAfterPresses = CurrentRssMb();
+    const double peakAfterPresses = kw::PeakRssMb();
+    const double currentAfterPresses = kw::CurrentRssMb();
     bench.Interactions();
 
     double slowest = 0;
-    for (const TPress& p : results)
+    for (const kw::TPress& p : results)
         slowest = std::max(slowest, p.TotalMs());
     std::printf("first_press_ms=%.1f\nlast_press_ms=%.1f\nslowest_press_ms=%.1f\npresses=%d\nrows=%d\n",
                 results.empty() ? 0.0 : results.front().TotalMs(), results.empty() ? 0.0 : results.back().TotalMs(),
                 slowest, presses, results.empty() ? 0 : results.back().rows);
     std::printf("peak_rss_mb=%.1f\ncurrent_rss_mb=%.1f\npeak_rss_after_interactions_mb=%.1f\n", peakAfterPresses,
-                currentAfterPresses, PeakRssMb());
+                currentAfterPresses, kw::PeakRssMb());
     dialog.DestroyWindow();
     return 0;
 }

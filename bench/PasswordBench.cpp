@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Passwords per second of CPassword::Generate with the system random source.
-#include "Password.h"
+#include "generator/Password.h"
 
 #include <benchmark/benchmark.h>
 
+namespace kw {
 namespace {
 
 void GenerateAndCount(benchmark::State& state, int length, int upper, int lower, int numerals,
@@ -35,4 +37,5 @@ BENCHMARK(BM_Length16AllFourClasses);
 BENCHMARK(BM_Length16Level2LowerCase);
 BENCHMARK(BM_Length99AllFourClasses);
 
-} // namespace
+}  // namespace
+}  // namespace kw

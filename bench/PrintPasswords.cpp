@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: MIT
 // kw_genbench N: prints N passwords of 16 characters from upper case, lower case, numerals and
 // special symbols, one per line, so the whole process can be timed beside `pwgen -s -y 16 N`.
-#include "Password.h"
+#include "generator/Password.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+namespace kw {
 namespace {
 
 // UTF-16 to UTF-8; these pools are ASCII, but own symbols need not be.
@@ -34,7 +36,8 @@ void AppendUtf8(std::string& out, const std::u16string& text)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace kw
 
 int main(int argc, char** argv)
 {
@@ -47,7 +50,7 @@ int main(int argc, char** argv)
     std::string out;
     constexpr std::size_t kFlushAt = 1 << 16;
     for (long n = 0; n < count; ++n) {
-        AppendUtf8(out, CPassword().Generate(16, 1, 1, 1, 0, 1, 0, std::u16string(), 0, 0));
+        kw::AppendUtf8(out, kw::CPassword().Generate(16, 1, 1, 1, 0, 1, 0, std::u16string(), 0, 0));
         out += '\n';
         if (out.size() >= kFlushAt) {
             std::fwrite(out.data(), 1, out.size(), stdout);

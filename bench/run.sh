@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Usage: bench/run.sh BUILD_DIR
 # Runs the Google Benchmark executables, then times whole processes side by side:
 # `pwgen -s -y 16 N` against our kw_genbench N (N passwords of 16 characters from upper case,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every target of ours gets the same strict warnings; kw_warnings(<target>) applies them.
 function(kw_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor

@@ -1,9 +1,12 @@
-#include "GifWalker.h"
+// SPDX-License-Identifier: MIT
+#include "controls/GifWalker.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+
+namespace kw {
 
 namespace {
 
@@ -50,48 +53,48 @@ bool CGifWalker::AttachData(const std::uint8_t* data, int dataSize)
     DetachData();
     if (data == nullptr || dataSize <= 0)
         return false;
-    m_data = data;
-    m_dataSize = dataSize;
+    m_Data = data;
+    m_DataSize = dataSize;
     if (!IsGifHeader(data, dataSize)) {
         // Nothing to walk in data that is not a GIF.
-        m_position = m_dataSize;
+        m_Position = m_DataSize;
         return false;
     }
 
-    auto byteOrZero = [this](int offset) { return offset < m_dataSize ? m_data[offset] : 0; };
-    m_screenWidth = byteOrZero(6) | byteOrZero(7) << 8;
-    m_screenHeight = byteOrZero(8) | byteOrZero(9) << 8;
-    m_colourTableSize = ColourTableBytes(static_cast<std::uint8_t>(byteOrZero(kScreenPackedOffset)));
+    auto byteOrZero = [this](int offset) { return offset < m_DataSize ? m_Data[offset] : 0; };
+    m_ScreenWidth = byteOrZero(6) | byteOrZero(7) << 8;
+    m_ScreenHeight = byteOrZero(8) | byteOrZero(9) << 8;
+    m_ColourTableSize = ColourTableBytes(static_cast<std::uint8_t>(byteOrZero(kScreenPackedOffset)));
     RewindToFirstBlock();
     return true;
 }
 
 void CGifWalker::DetachData()
 {
-    m_data = nullptr;
-    m_dataSize = 0;
-    m_position = 0;
-    m_colourTableSize = 0;
-    m_screenWidth = 0;
-    m_screenHeight = 0;
+    m_Data = nullptr;
+    m_DataSize = 0;
+    m_Position = 0;
+    m_ColourTableSize = 0;
+    m_ScreenWidth = 0;
+    m_ScreenHeight = 0;
 }
 
 bool CGifWalker::Fits(std::int64_t offset, std::int64_t length) const
 {
     // Offsets and lengths are ints, at most a few hundred past one: the sum cannot overflow.
-    return offset >= 0 && length >= 0 && offset + length <= m_dataSize;
+    return offset >= 0 && length >= 0 && offset + length <= m_DataSize;
 }
 
 int CGifWalker::ReadU16(std::int64_t offset) const
 {
-    return m_data[offset] | m_data[offset + 1] << 8;
+    return m_Data[offset] | m_Data[offset + 1] << 8;
 }
 
 CGifWalker::BlockKind CGifWalker::BlockTypeAt() const
 {
-    if (!Fits(m_position, 1))
+    if (!Fits(m_Position, 1))
         return BlockKind::Unrecognised;
-    switch (m_data[m_position]) {
+    switch (m_Data[m_Position]) {
     case kImageSeparator:
         return BlockKind::Image;
     case kTrailer:
@@ -101,9 +104,9 @@ CGifWalker::BlockKind CGifWalker::BlockTypeAt() const
     default:
         return BlockKind::Unrecognised;
     }
-    if (!Fits(m_position, 2))
+    if (!Fits(m_Position, 2))
         return BlockKind::Unrecognised;
-    switch (m_data[m_position + 1]) {
+    switch (m_Data[m_Position + 1]) {
     case kApplicationLabel:
         return BlockKind::ApplicationExtension;
     case kCommentLabel:
@@ -123,7 +126,7 @@ std::int64_t CGifWalker::SubBlockChainLength(std::int64_t offset) const
     // loop is bounded by the data size and the sum never exceeds it.
     std::int64_t length = 0;
     while (Fits(offset, 1)) {
-        const std::uint8_t size = m_data[offset];
+        const std::uint8_t size = m_Data[offset];
         if (size == 0)
             return length + 1;
         length += size + 1;
@@ -152,12 +155,12 @@ int CGifWalker::BlockLength() const
         head = kPlainTextHead;
         break;
     case BlockKind::Image:
-        if (!Fits(m_position, kImagePackedOffset + 1))
+        if (!Fits(m_Position, kImagePackedOffset + 1))
             return -1;
-        head = kImageHead + ColourTableBytes(m_data[m_position + kImagePackedOffset]);
+        head = kImageHead + ColourTableBytes(m_Data[m_Position + kImagePackedOffset]);
         break;
     }
-    const std::int64_t chain = SubBlockChainLength(std::int64_t{m_position} + head);
+    const std::int64_t chain = SubBlockChainLength(std::int64_t{m_Position} + head);
     if (chain < 0)
         return -1;
     // A measured chain ends inside the data, so head + chain <= data size - position: an int.
@@ -167,9 +170,9 @@ int CGifWalker::BlockLength() const
 bool CGifWalker::SkipBlock()
 {
     const int length = BlockLength();
-    if (length <= 0 || !Fits(m_position, length))
+    if (length <= 0 || !Fits(m_Position, length))
         return false;
-    m_position += length;
+    m_Position += length;
     return true;
 }
 
@@ -221,7 +224,7 @@ std::optional<std::vector<std::uint8_t>> CGifWalker::ExtractFrame(std::size_t& s
 
     if (!MoveToDisplayableBlock())
         return std::nullopt;
-    const int start = m_position;
+    const int start = m_Position;
     if (BlockLength() <= 0)
         return std::nullopt;
 
@@ -232,7 +235,7 @@ std::optional<std::vector<std::uint8_t>> CGifWalker::ExtractFrame(std::size_t& s
         if (!Fits(start, kGraphicControlLength))
             return std::nullopt;
         frameDelay = ReadU16(std::int64_t{start} + 4);
-        frameDisposal = (m_data[start + 3] >> 2) & 0x07;
+        frameDisposal = (m_Data[start + 3] >> 2) & 0x07;
         // Later graphic control extensions of the same frame are carried along but set nothing.
         if (!PassFrameExtensions())
             return std::nullopt;
@@ -242,7 +245,7 @@ std::optional<std::vector<std::uint8_t>> CGifWalker::ExtractFrame(std::size_t& s
         // A measurable image block holds its whole descriptor.
         if (BlockLength() <= 0)
             return std::nullopt;
-        const std::int64_t descriptor = m_position;
+        const std::int64_t descriptor = m_Position;
         frameLeft = ReadU16(descriptor + 1);
         frameTop = ReadU16(descriptor + 3);
         frameWidth = ReadU16(descriptor + 5);
@@ -252,7 +255,7 @@ std::optional<std::vector<std::uint8_t>> CGifWalker::ExtractFrame(std::size_t& s
         return std::nullopt;
 
     const std::size_t headerBytes = static_cast<std::size_t>(FirstBlock());
-    const std::size_t frameBytes = static_cast<std::size_t>(m_position - start);
+    const std::size_t frameBytes = static_cast<std::size_t>(m_Position - start);
     // The frame starts at or after the first block, so the header part lies inside the data.
     if (!Fits(0, FirstBlock()))
         return std::nullopt;
@@ -265,8 +268,8 @@ std::optional<std::vector<std::uint8_t>> CGifWalker::ExtractFrame(std::size_t& s
     } catch (const std::length_error&) {
         return std::nullopt;
     }
-    std::copy_n(m_data, headerBytes, stream.begin());
-    std::copy_n(m_data + start, frameBytes, stream.begin() + static_cast<std::ptrdiff_t>(headerBytes));
+    std::copy_n(m_Data, headerBytes, stream.begin());
+    std::copy_n(m_Data + start, frameBytes, stream.begin() + static_cast<std::ptrdiff_t>(headerBytes));
     stream.back() = kTrailer;
 
     streamLength = stream.size();
@@ -278,3 +281,5 @@ std::optional<std::vector<std::uint8_t>> CGifWalker::ExtractFrame(std::size_t& s
     top = frameTop;
     return stream;
 }
+
+}  // namespace kw

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+namespace kw {
 
 // Walks the blocks of a GIF held in memory and cuts it into standalone one-frame GIF
 // streams. Pure byte logic: it never reads outside the data it was given, and no size
@@ -36,14 +39,14 @@ public:
     // Back to the empty state: no data, sizes and position 0.
     void DetachData();
 
-    int ScreenWidth() const { return m_screenWidth; }
-    int ScreenHeight() const { return m_screenHeight; }
-    int ColourTableSize() const { return m_colourTableSize; }
-    int DataSize() const { return m_dataSize; }
-    int Position() const { return m_position; }
+    int ScreenWidth() const { return m_ScreenWidth; }
+    int ScreenHeight() const { return m_ScreenHeight; }
+    int ColourTableSize() const { return m_ColourTableSize; }
+    int DataSize() const { return m_DataSize; }
+    int Position() const { return m_Position; }
     // Offset of the first block: header, descriptor and global colour table come before it.
-    int FirstBlock() const { return kHeaderSize + m_colourTableSize; }
-    void RewindToFirstBlock() { m_position = FirstBlock(); }
+    int FirstBlock() const { return kHeaderSize + m_ColourTableSize; }
+    void RewindToFirstBlock() { m_Position = FirstBlock(); }
 
     // The kind of the block at the position; anything at or past the end is unrecognised.
     BlockKind BlockTypeAt() const;
@@ -77,10 +80,12 @@ private:
     bool Fits(std::int64_t offset, std::int64_t length) const;
     int ReadU16(std::int64_t offset) const;
 
-    const std::uint8_t* m_data = nullptr;
-    int m_dataSize = 0;
-    int m_position = 0;
-    int m_colourTableSize = 0;
-    int m_screenWidth = 0;
-    int m_screenHeight = 0;
+    const std::uint8_t* m_Data = nullptr;
+    int m_DataSize = 0;
+    int m_Position = 0;
+    int m_ColourTableSize = 0;
+    int m_ScreenWidth = 0;
+    int m_ScreenHeight = 0;
 };
+
+}  // namespace kw

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes through the GIF walker as the picture control uses it: recognise,
 // count the frames, extract every frame. Beyond what the sanitizers catch, it checks the
 // walker's own promises and aborts on the first one broken.
-#include "GifWalker.h"
+#include "controls/GifWalker.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+namespace kw {
 namespace {
 
 [[noreturn]] void Broken(const char* promise)
@@ -28,7 +30,7 @@ int ReadU16(const std::uint8_t* bytes)
     return bytes[0] | bytes[1] << 8;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -118,3 +120,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(walker.Position() == countStop, "counting and extracting stop at the same block");
     return 0;
 }
+
+}  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays saved fuzzing inputs through the fuzz target without libFuzzer, so every test run
 // (any compiler, with or without sanitizers) checks the walker on the whole corpus.
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+namespace kw {
 namespace {
 
 std::vector<std::filesystem::path> Inputs(int argc, char** argv)
@@ -29,11 +31,12 @@ std::vector<std::filesystem::path> Inputs(int argc, char** argv)
     return files;
 }
 
-} // namespace
+}  // namespace
+}  // namespace kw
 
 int main(int argc, char** argv)
 {
-    const auto files = Inputs(argc, argv);
+    const auto files = kw::Inputs(argc, argv);
     if (files.empty()) {
         std::fprintf(stderr, "usage: %s <corpus dir or file>...: no input found\n", argv[0]);
         return 1;

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the seed corpus of the GIF walker's fuzzer: small, decodable GIFs covering the
 block layouts the walker must handle, plus a few broken ones at its edges.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each over its corpus. New inputs found in the run are merged, minimised, into the
 # saved corpus so the next commit carries them and every test run replays them.
@@ -29,7 +30,7 @@ for target in "${targets[@]}"; do
   IFS='|' read -r name sources corpus dict <<<"$target"
   exe=$build/${name}_fuzzer
   # shellcheck disable=SC2086  # sources is a word list
-  "$cxx" "${flags[@]}" -I controls $sources -o "$exe"
+  "$cxx" "${flags[@]}" -I . $sources -o "$exe"
 
   found=$build/$name-found
   artifacts=$build/$name-artifacts

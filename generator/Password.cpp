@@ -1,12 +1,15 @@
-#include "Password.h"
+// SPDX-License-Identifier: MIT
+#include "generator/Password.h"
 
-#include "RandomSource.h"
-#include "SystemRandom.h"
-#include "UniformIndex.h"
+#include "generator/RandomSource.h"
+#include "generator/SystemRandom.h"
+#include "generator/UniformIndex.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
+
+namespace kw {
 
 namespace {
 
@@ -161,3 +164,5 @@ std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int Lo
     }
     return password;
 }
+
+}  // namespace kw

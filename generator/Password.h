@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
+
+namespace kw {
 
 class IRandomSource;
 
@@ -23,3 +26,5 @@ public:
                             int OtherChecked, std::u16string OtherStringsValue,
                             int PrononceChecked, int PrononceValue, IRandomSource& Random) const;
 };
+
+}  // namespace kw

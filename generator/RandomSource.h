@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
+
+namespace kw {
 
 // A supply of raw random bytes. CUniformIndex turns them into indices, so the system source and
 // a scripted test source go through the same mapping.
@@ -12,3 +15,5 @@ public:
     // One fresh random byte.
     virtual std::uint8_t NextByte() = 0;
 };
+
+}  // namespace kw

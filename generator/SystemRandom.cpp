@@ -1,4 +1,5 @@
-#include "SystemRandom.h"
+// SPDX-License-Identifier: MIT
+#include "generator/SystemRandom.h"
 
 #include <pthread.h>
 #include <sys/random.h>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+namespace kw {
 
 namespace {
 
@@ -76,3 +79,5 @@ std::uint8_t CSystemRandom::NextByte()
     buffer.bytes[buffer.next++] = 0;
     return byte;
 }
+
+}  // namespace kw

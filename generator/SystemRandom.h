@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "RandomSource.h"
+#include "generator/RandomSource.h"
 
 #include <cstdint>
+
+namespace kw {
 
 // The operating system's generator (getrandom). A system call costs about as much here as all
 // the rest of a password, so each thread keeps one buffer of random bytes across calls, refilled
@@ -13,3 +16,5 @@ class CSystemRandom final : public IRandomSource
 public:
     std::uint8_t NextByte() override;
 };
+
+}  // namespace kw

@@ -1,8 +1,11 @@
-#include "UniformIndex.h"
+// SPDX-License-Identifier: MIT
+#include "generator/UniformIndex.h"
 
-#include "RandomSource.h"
+#include "generator/RandomSource.h"
 
 #include <limits>
+
+namespace kw {
 
 namespace {
 
@@ -44,3 +47,5 @@ std::size_t CUniformIndex::Draw(IRandomSource& source) const
         return static_cast<std::size_t>(raw % m_Bound);
     }
 }
+
+}  // namespace kw

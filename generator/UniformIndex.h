@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+namespace kw {
 
 class IRandomSource;
 
@@ -21,3 +24,5 @@ private:
     unsigned m_Width;             // bytes per raw value; 0 when there is only one index
     std::uint64_t m_LastAccepted; // largest raw value kept
 };
+
+}  // namespace kw

@@ -1,5 +1,6 @@
-#include "ResourceIds.h"
-#include "Resources.h"
+// SPDX-License-Identifier: MIT
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
 
 namespace kw::res {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Identifiers of the program's resources, dialogs, controls and commands.
 

@@ -1,5 +1,6 @@
-#include "ResourceIds.h"
-#include "Resources.h"
+// SPDX-License-Identifier: MIT
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
 
 // Resources compiled into a static library must be initialised from the global namespace.
 static void InitCompiledResources() { Q_INIT_RESOURCE(keywright); }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages Keywright needs to build, test and benchmark.
 # Idempotent: asks apt only for what is missing, so a second run costs a dpkg query.
 set -euo pipefail
@@ -7,7 +8,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool xclip openbox x11-utils
   fonts-dejavu-core
   pwgen

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window-free libraries and their tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; the test run includes the replay of the whole fuzz corpus
 # through the GIF walker. Run from anywhere; the build lands in build-asan of the

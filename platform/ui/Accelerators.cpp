@@ -1,4 +1,5 @@
-#include "Accelerators.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/Accelerators.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,9 @@
-#include "ControlFactory.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/ControlFactory.h"
 
-#include "ListCtrl.h"
-#include "SliderCtrl.h"
-#include "SpinButtonCtrl.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 #pragma once
-#include "DialogTemplate.h"
+#include "platform/ui/DialogTemplate.h"
 
 class QWidget;
 

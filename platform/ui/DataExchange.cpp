@@ -1,8 +1,9 @@
-#include "DataExchange.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/DataExchange.h"
 
-#include "IntegerText.h"
-#include "Shell.h"
-#include "SliderCtrl.h"
+#include "platform/ui/IntegerText.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/SliderCtrl.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,10 +13,10 @@ namespace kw {
 
 void CDataExchange::FailInteger(int id)
 {
-    m_failed = true;
-    Shell().MessageBox(m_dialog.Window(), QStringLiteral("Enter an integer."), QCoreApplication::applicationName(),
+    m_Failed = true;
+    Shell().MessageBox(m_Dialog.Window(), QStringLiteral("Enter an integer."), QCoreApplication::applicationName(),
                        MB_ICONEXCLAMATION | MB_OK);
-    if (auto* edit = m_dialog.control<QLineEdit>(id)) {
+    if (auto* edit = m_Dialog.control<QLineEdit>(id)) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }

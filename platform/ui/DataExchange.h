@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Moving values between a dialog's members and its controls. Each helper does nothing once
 // an earlier entry has failed, so an exchange stops at its first failure.
 
-#include "Dialog.h"
+#include "platform/ui/Dialog.h"
 
 #include <QString>
 
@@ -10,10 +11,10 @@ namespace kw {
 
 class CDataExchange {
 public:
-    CDataExchange(CDialog& dialog, bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_dialog(dialog) {}
+    CDataExchange(CDialog& dialog, bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_Dialog(dialog) {}
 
-    CDialog& Dialog() const { return m_dialog; }
-    bool Failed() const { return m_failed; }
+    CDialog& Dialog() const { return m_Dialog; }
+    bool Failed() const { return m_Failed; }
     // Tells the user the box holds no number, gives the box the focus with its text selected,
     // and stops the exchange.
     void FailInteger(int id);
@@ -21,8 +22,8 @@ public:
     const bool m_bSaveAndValidate;  // true: controls to members
 
 private:
-    CDialog& m_dialog;
-    bool m_failed = false;
+    CDialog& m_Dialog;
+    bool m_Failed = false;
 };
 
 // Check box: writing maps values outside 0 to 2 to 0; a two-state box shows 2 as checked.

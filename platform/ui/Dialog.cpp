@@ -1,11 +1,12 @@
-#include "Dialog.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/Dialog.h"
 
-#include "ControlFactory.h"
-#include "DataExchange.h"
-#include "Shell.h"
-#include "SpinButtonCtrl.h"
-#include "SystemMenu.h"
-#include "WinApp.h"
+#include "platform/ui/ControlFactory.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/SystemMenu.h"
+#include "platform/ui/WinApp.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -63,26 +64,26 @@ void InstallPreTranslateFilter()
 // The window of a dialog: routes the platform's closing and the free-area right click.
 class CDialogWindow final : public QDialog {
 public:
-    CDialogWindow(CDialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
+    CDialogWindow(CDialog& owner, QWidget* parent) : QDialog(parent), m_Owner(owner) {}
 
     // Escape and the close box arrive here; the dialog decides what cancelling means.
-    void reject() override { m_owner.OnCancel(); }
+    void reject() override { m_Owner.OnCancel(); }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override
     {
-        if (CSystemMenu* menu = m_owner.GetSystemMenu())
+        if (CSystemMenu* menu = m_Owner.GetSystemMenu())
             menu->Menu().popup(event->globalPos());
     }
 
 private:
-    CDialog& m_owner;
+    CDialog& m_Owner;
 };
 
 // Turns events of the controls into the dialog's notifications.
 class CDialog::CControlEvents final : public QObject {
 public:
-    explicit CControlEvents(CDialog& dialog) : m_dialog(dialog) {}
+    explicit CControlEvents(CDialog& dialog) : m_Dialog(dialog) {}
 
     void Watch(int id, QWidget* widget)
     {
@@ -98,21 +99,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QVariant id = watched->property("kwControlId");
-        return id.isValid() && m_dialog.FilterControlEvent(id.toInt(), event);
+        return id.isValid() && m_Dialog.FilterControlEvent(id.toInt(), event);
     }
 
 private:
-    CDialog& m_dialog;
+    CDialog& m_Dialog;
 };
 
 CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)
-    : m_template(tpl), m_parent(parent), m_controlEvents(std::make_unique<CControlEvents>(*this))
+    : m_Template(tpl), m_Parent(parent), m_ControlEvents(std::make_unique<CControlEvents>(*this))
 {
 }
 
 CDialog::~CDialog()
 {
-    if (m_window)
+    if (m_Window)
         CDialog::DestroyWindow();
 }
 
@@ -124,18 +125,18 @@ CDialog* CDialog::FromWidget(const QWidget* widget)
     return found == LiveDialogs().end() ? nullptr : found->second;
 }
 
-QDialog* CDialog::Window() const { return m_window.get(); }
+QDialog* CDialog::Window() const { return m_Window.get(); }
 
 QWidget* CDialog::GetDlgItem(int id) const
 {
-    const auto found = m_controls.find(id);
-    return found == m_controls.end() ? nullptr : found->second.data();
+    const auto found = m_Controls.find(id);
+    return found == m_Controls.end() ? nullptr : found->second.data();
 }
 
 QWidget* CDialog::OwnerWindow() const
 {
-    if (m_parent && m_parent->Window())
-        return m_parent->Window();
+    if (m_Parent && m_Parent->Window())
+        return m_Parent->Window();
     // Without a parent the main window owns the dialog, unless this is the main window.
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd && app->m_pMainWnd != this)
         return app->m_pMainWnd->Window();
@@ -144,34 +145,34 @@ QWidget* CDialog::OwnerWindow() const
 
 bool CDialog::Create()
 {
-    if (m_window)
+    if (m_Window)
         return true;
     InstallPreTranslateFilter();
-    m_window = std::make_unique<CDialogWindow>(*this, OwnerWindow());
+    m_Window = std::make_unique<CDialogWindow>(*this, OwnerWindow());
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (m_template.systemMenu)
+    if (m_Template.systemMenu)
         flags |= Qt::WindowSystemMenuHint;
-    if (m_template.minimizeBox)
+    if (m_Template.minimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
-    m_window->setWindowFlags(flags);
-    m_window->setWindowTitle(QString::fromUtf16(m_template.caption));
+    m_Window->setWindowFlags(flags);
+    m_Window->setWindowTitle(QString::fromUtf16(m_Template.caption));
 
-    QFont font(QString::fromUtf16(m_template.fontFamily));
-    font.setPointSize(m_template.fontPointSize);
-    m_window->setFont(font);
-    m_units.emplace(m_window->font());
+    QFont font(QString::fromUtf16(m_Template.fontFamily));
+    font.setPointSize(m_Template.fontPointSize);
+    m_Window->setFont(font);
+    m_Units.emplace(m_Window->font());
 
     BuildControls();
-    m_window->setFixedSize(m_units->ToPixelsX(m_template.w), m_units->ToPixelsY(m_template.h));
-    m_window->setSizeGripEnabled(false);
+    m_Window->setFixedSize(m_Units->ToPixelsX(m_Template.w), m_Units->ToPixelsY(m_Template.h));
+    m_Window->setSizeGripEnabled(false);
 
-    if (m_template.systemMenu) {
-        m_systemMenu = std::make_unique<CSystemMenu>(m_window.get(), [this](unsigned command) { OnSysCommand(command); });
-        if (m_template.minimizeBox)
-            m_systemMenu->AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
-        m_systemMenu->AppendItem(SC_CLOSE, QStringLiteral("&Close\tAlt+F4"));
+    if (m_Template.systemMenu) {
+        m_SystemMenu = std::make_unique<CSystemMenu>(m_Window.get(), [this](unsigned command) { OnSysCommand(command); });
+        if (m_Template.minimizeBox)
+            m_SystemMenu->AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
+        m_SystemMenu->AppendItem(SC_CLOSE, QStringLiteral("&Close\tAlt+F4"));
     }
-    LiveDialogs()[m_window.get()] = this;
+    LiveDialogs()[m_Window.get()] = this;
 
     if (OnInitDialog())
         FocusFirstTabStop();
@@ -181,16 +182,16 @@ bool CDialog::Create()
 void CDialog::BuildControls()
 {
     QWidget* previous = nullptr;
-    for (const TControlTemplate& entry : m_template.controls) {
-        QWidget* widget = CreateControl(entry, m_window.get());
+    for (const TControlTemplate& entry : m_Template.controls) {
+        QWidget* widget = CreateControl(entry, m_Window.get());
         if (!widget)
-            widget = CreateStandardControl(entry, m_window.get());
-        widget->setGeometry(m_units->ToPixels(entry.x, entry.y, entry.w, entry.h));
+            widget = CreateStandardControl(entry, m_Window.get());
+        widget->setGeometry(m_Units->ToPixels(entry.x, entry.y, entry.w, entry.h));
         if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
             spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         if (entry.id != -1) {
             widget->setObjectName(QStringLiteral("id%1").arg(entry.id));
-            m_controls[entry.id] = widget;
+            m_Controls[entry.id] = widget;
             WireControl(entry.id, widget);
         }
         widget->show();
@@ -202,7 +203,7 @@ void CDialog::WireControl(int id, QWidget* widget)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, [this, id] { Dispatch(id, Notify::Clicked); });
-    m_controlEvents->Watch(id, widget);
+    m_ControlEvents->Watch(id, widget);
 }
 
 bool CDialog::FilterControlEvent(int id, QEvent* event)
@@ -224,7 +225,7 @@ bool CDialog::FilterControlEvent(int id, QEvent* event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QAbstractItemView*>(GetDlgItem(id))
-            && m_handlers.count({id, Notify::Return})) {
+            && m_Handlers.count({id, Notify::Return})) {
             Dispatch(id, Notify::Return);
             return true;
         }
@@ -235,14 +236,14 @@ bool CDialog::FilterControlEvent(int id, QEvent* event)
     }
 }
 
-void CDialog::Bind(int id, Notify what, std::function<void()> handler) { m_handlers[{id, what}] = std::move(handler); }
+void CDialog::Bind(int id, Notify what, std::function<void()> handler) { m_Handlers[{id, what}] = std::move(handler); }
 
 void CDialog::Dispatch(int id, Notify what)
 {
     // Notifications raised by the exchange itself (a message box taking the focus) are dropped.
     if (IsExchanging())
         return;
-    if (const auto found = m_handlers.find({id, what}); found != m_handlers.end()) {
+    if (const auto found = m_Handlers.find({id, what}); found != m_Handlers.end()) {
         found->second();
         return;
     }
@@ -254,7 +255,7 @@ void CDialog::Dispatch(int id, Notify what)
 
 void CDialog::FocusFirstTabStop()
 {
-    for (const TControlTemplate& entry : m_template.controls) {
+    for (const TControlTemplate& entry : m_Template.controls) {
         QWidget* widget = GetDlgItem(entry.id);
         if ((entry.style & kTabStop) && widget && widget->isEnabled()) {
             widget->setFocus(Qt::TabFocusReason);
@@ -267,38 +268,38 @@ int CDialog::DoModal()
 {
     if (!Create())
         return -1;
-    m_result = m_window->exec();
+    m_Result = m_Window->exec();
     DestroyWindow();
-    return m_result;
+    return m_Result;
 }
 
 void CDialog::EndDialog(int result)
 {
-    m_result = result;
-    if (m_window)
-        m_window->done(result);
+    m_Result = result;
+    if (m_Window)
+        m_Window->done(result);
 }
 
 bool CDialog::DestroyWindow()
 {
-    if (!m_window)
+    if (!m_Window)
         return false;
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
         app->m_pMainWnd = nullptr;
-    LiveDialogs().erase(m_window.get());
-    m_systemMenu.reset();
-    m_controls.clear();
-    m_window->hide();
-    m_window.reset();
+    LiveDialogs().erase(m_Window.get());
+    m_SystemMenu.reset();
+    m_Controls.clear();
+    m_Window->hide();
+    m_Window.reset();
     return true;
 }
 
 bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(*this, saveAndValidate);
-    ++m_exchangeDepth;
+    ++m_ExchangeDepth;
     DoDataExchange(dx);
-    --m_exchangeDepth;
+    --m_ExchangeDepth;
     return !dx.Failed();
 }
 
@@ -315,10 +316,10 @@ QWidget* CDialog::CreateControl(const TControlTemplate&, QWidget*) { return null
 bool CDialog::PreTranslateMessage(QObject*, QEvent* event)
 {
     // Alt+Space opens the dialog's own window menu, where the window manager passes it on.
-    if (event->type() == QEvent::KeyPress && m_systemMenu) {
+    if (event->type() == QEvent::KeyPress && m_SystemMenu) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::AltModifier) {
-            m_systemMenu->Menu().popup(m_window->mapToGlobal(QPoint(0, 0)));
+            m_SystemMenu->Menu().popup(m_Window->mapToGlobal(QPoint(0, 0)));
             return true;
         }
     }
@@ -327,7 +328,7 @@ bool CDialog::PreTranslateMessage(QObject*, QEvent* event)
 
 void CDialog::OnCommand(int command)
 {
-    if (const auto found = m_commands.find(command); found != m_commands.end())
+    if (const auto found = m_Commands.find(command); found != m_Commands.end())
         found->second();
 }
 
@@ -335,12 +336,12 @@ void CDialog::OnSysCommand(unsigned command)
 {
     switch (command & 0xFFF0u) {
     case SC_CLOSE:
-        if (m_window)
-            m_window->close();
+        if (m_Window)
+            m_Window->close();
         break;
     case SC_MINIMIZE:
-        if (m_window)
-            m_window->showMinimized();
+        if (m_Window)
+            m_Window->showMinimized();
         break;
     default:
         break;

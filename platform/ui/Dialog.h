@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Our stand-in for a template-driven modal dialog: the window and its controls are built
 // from a TDialogTemplate, controls are reached by ID, one wiring function per dialog binds
 // notifications to member handlers, and data exchange moves values to and from controls.
 
-#include "DialogTemplate.h"
-#include "DialogUnits.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DialogUnits.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -45,14 +46,14 @@ public:
 
     // Moves values from the controls (true) or to them (false); false when a value failed.
     bool UpdateData(bool saveAndValidate = true);
-    bool IsExchanging() const { return m_exchangeDepth > 0; }
+    bool IsExchanging() const { return m_ExchangeDepth > 0; }
 
     QWidget* GetDlgItem(int id) const;
     template <class T> T* control(int id) const { return qobject_cast<T*>(GetDlgItem(id)); }
     QDialog* Window() const;
-    const CDialogUnits& Units() const { return *m_units; }
-    CSystemMenu* GetSystemMenu() const { return m_systemMenu.get(); }
-    int Result() const { return m_result; }
+    const CDialogUnits& Units() const { return *m_Units; }
+    CSystemMenu* GetSystemMenu() const { return m_SystemMenu.get(); }
+    int Result() const { return m_Result; }
 
     // Entry points the platform calls; public so tests can drive them as the platform does.
     virtual bool PreTranslateMessage(QObject* target, QEvent* event);
@@ -76,7 +77,7 @@ protected:
     }
     template <class D> void onCommand(int command, void (D::*handler)())
     {
-        m_commands[command] = [this, handler] { (static_cast<D*>(this)->*handler)(); };
+        m_Commands[command] = [this, handler] { (static_cast<D*>(this)->*handler)(); };
     }
 
 private:
@@ -89,18 +90,18 @@ private:
     void FocusFirstTabStop();
     QWidget* OwnerWindow() const;
 
-    const TDialogTemplate& m_template;
-    CDialog* m_parent;
-    std::unique_ptr<CDialogWindow> m_window;
-    std::optional<CDialogUnits> m_units;
-    std::map<int, QPointer<QWidget>> m_controls;
-    std::map<std::pair<int, Notify>, std::function<void()>> m_handlers;
-    std::map<int, std::function<void()>> m_commands;
-    std::unique_ptr<CSystemMenu> m_systemMenu;
-    int m_exchangeDepth = 0;
-    int m_result = -1;
+    const TDialogTemplate& m_Template;
+    CDialog* m_Parent;
+    std::unique_ptr<CDialogWindow> m_Window;
+    std::optional<CDialogUnits> m_Units;
+    std::map<int, QPointer<QWidget>> m_Controls;
+    std::map<std::pair<int, Notify>, std::function<void()>> m_Handlers;
+    std::map<int, std::function<void()>> m_Commands;
+    std::unique_ptr<CSystemMenu> m_SystemMenu;
+    int m_ExchangeDepth = 0;
+    int m_Result = -1;
     class CControlEvents;
-    std::unique_ptr<CControlEvents> m_controlEvents;
+    std::unique_ptr<CControlEvents> m_ControlEvents;
 };
 
 }  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dialog templates as data: one constant table per dialog, controls in template order
 // (which is also the tab order), positions and sizes in dialog units.

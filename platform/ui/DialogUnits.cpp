@@ -1,4 +1,5 @@
-#include "DialogUnits.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/DialogUnits.h"
 
 #include <QFontMetrics>
 
@@ -18,16 +19,16 @@ CDialogUnits::CDialogUnits(const QFont& font)
     // The average width is measured over the 52 letters, rounded to the nearest pixel.
     const int width = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    m_baseX = (width / 26 + 1) / 2;
-    m_baseY = metrics.height();
-    if (m_baseX < 1)
-        m_baseX = 1;
-    if (m_baseY < 1)
-        m_baseY = 1;
+    m_BaseX = (width / 26 + 1) / 2;
+    m_BaseY = metrics.height();
+    if (m_BaseX < 1)
+        m_BaseX = 1;
+    if (m_BaseY < 1)
+        m_BaseY = 1;
 }
 
-int CDialogUnits::ToPixelsX(int units) const { return MulDiv(units, m_baseX, 4); }
-int CDialogUnits::ToPixelsY(int units) const { return MulDiv(units, m_baseY, 8); }
+int CDialogUnits::ToPixelsX(int units) const { return MulDiv(units, m_BaseX, 4); }
+int CDialogUnits::ToPixelsY(int units) const { return MulDiv(units, m_BaseY, 8); }
 
 QRect CDialogUnits::ToPixels(int x, int y, int w, int h) const
 {

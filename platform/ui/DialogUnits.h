@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <QFont>
 #include <QRect>
@@ -9,15 +10,15 @@ namespace kw {
 class CDialogUnits {
 public:
     explicit CDialogUnits(const QFont& font);
-    int BaseX() const { return m_baseX; }
-    int BaseY() const { return m_baseY; }
+    int BaseX() const { return m_BaseX; }
+    int BaseY() const { return m_BaseY; }
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
     QRect ToPixels(int x, int y, int w, int h) const;
 
 private:
-    int m_baseX;
-    int m_baseY;
+    int m_BaseX;
+    int m_BaseY;
 };
 
 }  // namespace kw

@@ -1,4 +1,5 @@
-#include "IntegerText.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/IntegerText.h"
 
 #include <climits>
 

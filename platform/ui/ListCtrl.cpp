@@ -1,4 +1,5 @@
-#include "ListCtrl.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/ListCtrl.h"
 
 #include <QPalette>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <QIcon>
 #include <QList>
@@ -10,14 +11,14 @@ class CImageList {
 public:
     int Add(const QIcon& icon)
     {
-        m_images.push_back(icon);
-        return static_cast<int>(m_images.size()) - 1;
+        m_Images.push_back(icon);
+        return static_cast<int>(m_Images.size()) - 1;
     }
-    QIcon Image(int index) const { return index >= 0 && index < m_images.size() ? m_images[index] : QIcon(); }
-    int GetImageCount() const { return static_cast<int>(m_images.size()); }
+    QIcon Image(int index) const { return index >= 0 && index < m_Images.size() ? m_Images[index] : QIcon(); }
+    int GetImageCount() const { return static_cast<int>(m_Images.size()); }
 
 private:
-    QList<QIcon> m_images;
+    QList<QIcon> m_Images;
 };
 
 // A list view in list mode: items flow top to bottom, then into the next column; several

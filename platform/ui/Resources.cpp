@@ -1,4 +1,5 @@
-#include "Resources.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/Resources.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's resources: the string table (registered once at start by the program),
 // and icons and bitmaps compiled in through the Qt resource system under :/res/.

@@ -1,4 +1,5 @@
-#include "Shell.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/Shell.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -74,7 +75,7 @@ IShell*& Current()
 
 IShell& Shell() { return *Current(); }
 
-CScopedShell::CScopedShell(IShell& shell) : m_previous(Current()) { Current() = &shell; }
-CScopedShell::~CScopedShell() { Current() = m_previous; }
+CScopedShell::CScopedShell(IShell& shell) : m_Previous(Current()) { Current() = &shell; }
+CScopedShell::~CScopedShell() { Current() = m_Previous; }
 
 }  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Modal boxes and outside effects go through this one seam, so dialog tests can script
 // them: the real implementation uses QMessageBox, QFileDialog and QDesktopServices.
@@ -52,7 +53,7 @@ public:
     CScopedShell& operator=(const CScopedShell&) = delete;
 
 private:
-    IShell* m_previous;
+    IShell* m_Previous;
 };
 
 }  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <QWidget>
 
@@ -16,7 +17,7 @@ public:
 
     // Attaches to the buddy and sits against its right edge; the buddy narrows to make room.
     void SetBuddy(QLineEdit* buddy);
-    QLineEdit* GetBuddy() const { return m_buddy; }
+    QLineEdit* GetBuddy() const { return m_Buddy; }
 
     // The 16-bit range (both bounds are narrowed to short, as such a range holds them).
     void SetRange(int lower, int upper);
@@ -24,7 +25,7 @@ public:
     void SetRange32(int lower, int upper);
     void GetRange32(int& lower, int& upper) const;
 
-    int GetPos() const { return m_pos; }
+    int GetPos() const { return m_Pos; }
     void SetPos(int pos);
 
     void Step(int delta);
@@ -37,14 +38,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool m_wrap;
-    bool m_arrowKeys;
-    int m_lower = 0;
-    int m_upper = 100;
-    int m_pos = 0;
-    QLineEdit* m_buddy = nullptr;
-    QToolButton* m_up;
-    QToolButton* m_down;
+    bool m_Wrap;
+    bool m_ArrowKeys;
+    int m_Lower = 0;
+    int m_Upper = 100;
+    int m_Pos = 0;
+    QLineEdit* m_Buddy = nullptr;
+    QToolButton* m_Up;
+    QToolButton* m_Down;
 };
 
 }  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include <QMenu>
 #include <functional>
@@ -15,13 +16,13 @@ public:
     CSystemMenu(QWidget* owner, std::function<void(unsigned)> onCommand);
     void AppendSeparator();
     void AppendItem(unsigned command, const QString& text);
-    QMenu& Menu() { return m_menu; }
+    QMenu& Menu() { return m_Menu; }
     // Commands of the items in order; 0 stands for a separator.
     QList<unsigned> Commands() const;
 
 private:
-    QMenu m_menu;
-    std::function<void(unsigned)> m_onCommand;
+    QMenu m_Menu;
+    std::function<void(unsigned)> m_OnCommand;
 };
 
 }  // namespace kw

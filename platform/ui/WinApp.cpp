@@ -1,4 +1,5 @@
-#include "WinApp.h"
+// SPDX-License-Identifier: MIT
+#include "platform/ui/WinApp.h"
 
 namespace kw {
 namespace {
@@ -17,6 +18,6 @@ CWinApp* AfxGetApp() { return g_app; }
 
 int CWinApp::Run() { return InitInstance() ? 1 : 0; }
 
-void CWinApp::SetRegistryKey(const QString& company) { m_profile.SetRegistryKey(company); }
+void CWinApp::SetRegistryKey(const QString& company) { m_Profile.SetRegistryKey(company); }
 
 }  // namespace kw

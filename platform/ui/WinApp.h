@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "platform/core/AppProfile.h"
 
@@ -23,12 +24,12 @@ public:
     // Puts the profile at <config folder>/<company>/<application name>.ini.
     void SetRegistryKey(const QString& company);
     // The profile; before SetRegistryKey one that reads defaults and cannot be written.
-    CAppProfile& Profile() { return m_profile; }
+    CAppProfile& Profile() { return m_Profile; }
 
     CDialog* m_pMainWnd = nullptr;
 
 private:
-    CAppProfile m_profile;
+    CAppProfile m_Profile;
 };
 
 CWinApp* AfxGetApp();

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes bitmap 137, the empty-list hint: an arrow pointing up on white.
 
 The bytes are laid out by hand rather than through an image tool so the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Regenerates the committed art in this folder: the application icon PNGs from
 # icon-128.svg, and the hint bitmap from make-art.py. Only regeneration needs
 # rsvg-convert (librsvg2-bin), ImageMagick's convert and python3; the build

@@ -1,4 +1,5 @@
-#include "MainDialogFixture.h"
+// SPDX-License-Identifier: MIT
+#include "tests/app/MainDialogFixture.h"
 
 #include "app/PasswordRows.h"
 #include "platform/ui/ListCtrl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opens the main dialog offscreen on its own temporary settings folder, with scripted boxes.
 

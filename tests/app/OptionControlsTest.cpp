@@ -1,4 +1,5 @@
-#include "MainDialogFixture.h"
+// SPDX-License-Identifier: MIT
+#include "tests/app/MainDialogFixture.h"
 
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"

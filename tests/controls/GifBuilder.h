@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace kw {
 
 // Crafts GIF byte streams for the walker's tests, block by block, and remembers where each
 // block starts so a test can name a frame's expected bytes by block indices.
@@ -23,8 +26,8 @@ public:
     // Any bytes, counted as one block.
     CGifBuilder& Raw(const std::vector<std::uint8_t>& bytes);
 
-    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
-    std::size_t HeaderSize() const { return m_headerSize; }
+    const std::vector<std::uint8_t>& Bytes() const { return m_Bytes; }
+    std::size_t HeaderSize() const { return m_HeaderSize; }
     std::size_t BlockStart(std::size_t block) const;
     std::size_t BlockEnd(std::size_t block) const;
     // The standalone stream the walker must cut for a frame spanning blocks first..last.
@@ -36,7 +39,9 @@ private:
     void SubBlocks(const std::string& payload);
     void ColourTable(int tableBits);
 
-    std::vector<std::uint8_t> m_bytes;
-    std::vector<std::size_t> m_blockStarts;
-    std::size_t m_headerSize = 0;
+    std::vector<std::uint8_t> m_Bytes;
+    std::vector<std::size_t> m_BlockStarts;
+    std::size_t m_HeaderSize = 0;
 };
+
+}  // namespace kw

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The walker's offsets near the largest data size an int can describe. Two gigabytes are
 // made from a few megabytes of memory by mapping one chunk of a memory file again and again.
-#include "GifWalker.h"
+#include "controls/GifWalker.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+
+namespace kw {
 
 namespace {
 
@@ -34,7 +37,7 @@ public:
         void* span = mmap(nullptr, kSpan, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (span == MAP_FAILED)
             return;
-        m_base = static_cast<std::uint8_t*>(span);
+        m_Base = static_cast<std::uint8_t*>(span);
         const int file = memfd_create("kw-huge-gif", 0);
         if (file < 0 || ftruncate(file, kChunk) != 0)
             return;
@@ -44,34 +47,34 @@ public:
         FillChain(static_cast<std::uint8_t*>(shared));
         munmap(shared, kChunk);
         for (std::size_t at = kChunk; at + kChunk < kSpan; at += kChunk) {
-            if (mmap(m_base + at, kChunk, PROT_READ, MAP_SHARED | MAP_FIXED, file, 0) == MAP_FAILED)
+            if (mmap(m_Base + at, kChunk, PROT_READ, MAP_SHARED | MAP_FIXED, file, 0) == MAP_FAILED)
                 return;
         }
         close(file);
         for (std::size_t at : {std::size_t{0}, kSpan - kChunk}) {
-            if (mmap(m_base + at, kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) ==
+            if (mmap(m_Base + at, kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) ==
                 MAP_FAILED)
                 return;
-            FillChain(m_base + at);
+            FillChain(m_Base + at);
         }
-        std::memcpy(m_base, "GIF89a\x01\x00\x01\x00\x00\x00\x00\x21\xFE", 15);
-        m_ready = true;
+        std::memcpy(m_Base, "GIF89a\x01\x00\x01\x00\x00\x00\x00\x21\xFE", 15);
+        m_Ready = true;
     }
     ~HugeGif()
     {
-        if (m_base != nullptr)
-            munmap(m_base, kSpan);
+        if (m_Base != nullptr)
+            munmap(m_Base, kSpan);
     }
     HugeGif(const HugeGif&) = delete;
     HugeGif& operator=(const HugeGif&) = delete;
 
-    bool Ready() const { return m_ready; }
-    const std::uint8_t* Data() const { return m_base; }
-    std::uint8_t& At(std::size_t offset) { return m_base[offset]; }
+    bool Ready() const { return m_Ready; }
+    const std::uint8_t* Data() const { return m_Base; }
+    std::uint8_t& At(std::size_t offset) { return m_Base[offset]; }
 
 private:
-    std::uint8_t* m_base = nullptr;
-    bool m_ready = false;
+    std::uint8_t* m_Base = nullptr;
+    bool m_Ready = false;
 };
 
 // The last sub-block size byte before the end of the data.
@@ -114,3 +117,5 @@ TEST(GifWalkerHugeDataTest, ChainEndingOnTheLastByteIsMeasuredExactly)
 }
 
 } // namespace
+
+}  // namespace kw

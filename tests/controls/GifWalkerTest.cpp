@@ -1,5 +1,6 @@
-#include "GifBuilder.h"
-#include "GifWalker.h"
+// SPDX-License-Identifier: MIT
+#include "tests/controls/GifBuilder.h"
+#include "controls/GifWalker.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace kw {
 
 namespace {
 
@@ -376,3 +379,5 @@ TEST(GifHeaderTest, DetachDataForgetsEverything)
 }
 
 } // namespace
+
+}  // namespace kw

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Typing into the Length and Quantity boxes, leaving them, pressing Generate by Alt+G and Enter,
 # answering the real collision warning, and the clamped values in the settings file.
 KEYWR=$1

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared helpers for the end-to-end tests: a private X server with a window manager, a private
 # settings folder, and the real program driven by xdotool.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program in a real X server: it opens, closes through the Close button and through
 # the window manager, stores its 13 settings, and a second start shows what was stored.
 KEYWR=$1

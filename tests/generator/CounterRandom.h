@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "RandomSource.h"
+#include "generator/RandomSource.h"
 
 #include <cstddef>
 #include <cstdint>
+
+namespace kw {
 
 // Serves the raw values 0, 1, 2, ... each as `width` bytes, most significant first: fed to
 // CUniformIndex with a bound of that width, it walks every raw value the width can hold.
@@ -32,3 +35,5 @@ private:
     std::uint64_t m_Value = 0;
     std::size_t m_Served = 0;
 };
+
+}  // namespace kw

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // Options that make no password, and the characters each choice of sources may produce.
-#include "PasswordOptions.h"
+#include "tests/generator/PasswordOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+
+namespace kw {
 
 namespace {
 
@@ -108,3 +111,5 @@ TEST(PasswordOwnSymbols, CallersStringIsUntouched)
 }
 
 } // namespace
+
+}  // namespace kw

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Password.h"
-#include "RandomSource.h"
+#include "generator/Password.h"
+#include "generator/RandomSource.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+
+namespace kw {
 
 // The ten Generate arguments by name, so a table row says which options it sets.
 struct PasswordOptions
@@ -54,3 +57,5 @@ struct RowName
         return row.param.name;
     }
 };
+
+}  // namespace kw

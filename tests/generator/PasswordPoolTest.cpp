@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Pool order and content, and the draw limit for the first character, shown with scripted bytes.
 // Every pool here is under 256 entries, so one raw byte below the rejection limit is one index.
-#include "PasswordOptions.h"
-#include "ScriptedRandom.h"
+#include "tests/generator/PasswordOptions.h"
+#include "tests/generator/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace kw {
 
 namespace {
 
@@ -118,3 +121,5 @@ TEST(PasswordDrawLimit, LaterPositionsDrawWithoutLimit)
 }
 
 } // namespace
+
+}  // namespace kw

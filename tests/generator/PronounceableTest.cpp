@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: MIT
 // The level-1 and level-2 rules: exact decisions with scripted draws, then the shapes they
 // promise over thousands of real passwords.
-#include "PasswordOptions.h"
-#include "ScriptedRandom.h"
+#include "tests/generator/PasswordOptions.h"
+#include "tests/generator/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace kw {
 
 namespace {
 
@@ -147,3 +150,5 @@ TEST(PronounceableShapes, Level1OwnVowelCountsAsVowel)
 }
 
 } // namespace
+
+}  // namespace kw

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
-#include "RandomSource.h"
+#include "generator/RandomSource.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+namespace kw {
 
 // Serves a fixed list of raw bytes and counts what it served. Running past the end throws, so a
 // generator that draws more than the script allows fails the test instead of looping.
@@ -28,3 +31,5 @@ private:
     std::vector<std::uint8_t> m_Bytes;
     std::size_t m_Served = 0;
 };
+
+}  // namespace kw

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Own symbols beyond U+FFFF: a surrogate pair is one pool entry and one character of the length.
-#include "PasswordOptions.h"
-#include "ScriptedRandom.h"
+#include "tests/generator/PasswordOptions.h"
+#include "tests/generator/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace kw {
 
 namespace {
 
@@ -108,3 +111,5 @@ TEST(SurrogatePair, NeverSplitOverManyPasswords)
 }
 
 } // namespace
+
+}  // namespace kw

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // Goodness of fit of real passwords from the system source: every pool character equally likely.
-#include "PasswordOptions.h"
+#include "tests/generator/PasswordOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+namespace kw {
 
 namespace {
 
@@ -88,3 +91,5 @@ TEST(SystemRandomChiSquare, CharactersAreUniformOverThePool)
 }
 
 } // namespace
+
+}  // namespace kw

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The system source as a process sees it: a forked child never repeats bytes its parent already
 // holds, and a failing source stops the program instead of making weak passwords.
-#include "Password.h"
+#include "generator/Password.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <string>
+
+namespace kw {
 
 namespace {
 
@@ -77,3 +80,5 @@ TEST(SystemRandomDeathTest, FailingSourceStopsTheProgram)
 }
 
 } // namespace
+
+}  // namespace kw

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // Raw bytes to indices: every index equally often, and the surplus raw values skipped.
-#include "CounterRandom.h"
-#include "ScriptedRandom.h"
-#include "UniformIndex.h"
+#include "tests/generator/CounterRandom.h"
+#include "tests/generator/ScriptedRandom.h"
+#include "generator/UniformIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace kw {
 
 namespace {
 
@@ -108,3 +111,5 @@ TEST(UniformIndex, SingleEntryNeedsNoRandomBytes)
 }
 
 } // namespace
+
+}  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stand-in controls and data exchange, on a small dialog of their own.
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"

@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: MIT
 // Where the application's profile lives once the company is named.
-#include "QtPrint.h"
+#include "tests/settings/QtPrint.h"
 #include "tests/support/ScopedEnv.h"
-#include "TestFiles.h"
+#include "tests/settings/TestFiles.h"
 
 #include "platform/core/AppProfile.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+namespace kw {
 
 using kw::CAppProfile;
 
@@ -59,3 +62,5 @@ TEST(AppProfile, BeforeTheCompanyIsNamedReadsGiveDefaultsAndWritesFail)
     EXPECT_FALSE(profile.WriteProfileInt(kSection, QStringLiteral("LengthValue"), 9));
     EXPECT_FALSE(profile.WriteProfileString(kSection, QStringLiteral("OtherStringsValue"), "x"));
 }
+
+}  // namespace kw

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The INI profile on real files: what survives a round trip, how stored text is read, and that a
 // write says false exactly when its value did not reach the disk.
-#include "QtPrint.h"
-#include "TestFiles.h"
+#include "tests/settings/QtPrint.h"
+#include "tests/settings/TestFiles.h"
 
 #include "platform/core/IniProfile.h"
 
@@ -13,6 +14,8 @@
 
 #include <climits>
 #include <iterator>
+
+namespace kw {
 
 using kw::CIniProfile;
 
@@ -233,3 +236,5 @@ TEST_F(IniProfileTest, AWriteWithNowhereToGoFails)
     EXPECT_EQ(ReadBytes(blocker), "not a folder");
     EXPECT_TRUE(QDir(iniFolder).isEmpty());
 }
+
+}  // namespace kw

@@ -1,4 +1,7 @@
-#include "KeyWrValues.h"
+// SPDX-License-Identifier: MIT
+#include "tests/settings/KeyWrValues.h"
+
+namespace kw {
 
 using kw::CKeyWrSettings;
 
@@ -81,3 +84,5 @@ Values DefaultsWith(const Values& changes)
         values.at(key) = value;
     return values;
 }
+
+}  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "settings/KeyWrSettings.h"
@@ -7,6 +8,8 @@
 
 #include <map>
 #include <vector>
+
+namespace kw {
 
 // Keywright's settings as the program expects to find them: name, kind and default of each value,
 // in the order they are loaded and saved.
@@ -25,3 +28,5 @@ void Assign(kw::CKeyWrSettings& settings, const Values& values);
 Values Defaults();
 // The defaults with some values replaced.
 Values DefaultsWith(const Values& changes);
+
+}  // namespace kw

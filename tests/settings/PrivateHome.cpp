@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // No test may reach the real per-user settings: the whole test process runs with HOME and
 // XDG_CONFIG_HOME inside a temporary folder of its own. Tests that need a place make their own.
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <optional>
+
+namespace kw {
 
 namespace {
 
@@ -29,3 +32,5 @@ private:
     ::testing::AddGlobalTestEnvironment(new PrivateHome);
 
 }  // namespace
+
+}  // namespace kw

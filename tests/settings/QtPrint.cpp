@@ -1,4 +1,7 @@
-#include "QtPrint.h"
+// SPDX-License-Identifier: MIT
+#include "tests/settings/QtPrint.h"
+
+namespace kw {
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -10,3 +13,5 @@ void PrintTo(const QVariant& value, std::ostream* out)
     *out << value.typeName() << ' ';
     PrintTo(value.toString(), out);
 }
+
+}  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -5,6 +6,10 @@
 
 #include <ostream>
 
+namespace kw {
+
 // Readable Qt values in failure messages.
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QVariant& value, std::ostream* out);
+
+}  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/core/Profile.h"
@@ -8,6 +9,8 @@
 #include <map>
 #include <ostream>
 #include <vector>
+
+namespace kw {
 
 // A profile held in memory that answers reads from Stored, records every call in order, and
 // fails the write of FailingKey.
@@ -71,3 +74,5 @@ private:
         return true;
     }
 };
+
+}  // namespace kw

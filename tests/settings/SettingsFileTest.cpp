@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Keywright's settings in a real INI file: first run, round trip, a store that refuses writes,
 // and files damaged by hand or by accident.
-#include "KeyWrValues.h"
-#include "QtPrint.h"
-#include "TestFiles.h"
+#include "tests/settings/KeyWrValues.h"
+#include "tests/settings/QtPrint.h"
+#include "tests/settings/TestFiles.h"
 
 #include "platform/core/IniProfile.h"
 #include "settings/KeyWrSettings.h"
@@ -14,6 +15,8 @@
 #include <QSettings>
 
 #include <climits>
+
+namespace kw {
 
 using kw::CIniProfile;
 using kw::CKeyWrSettings;
@@ -201,3 +204,5 @@ TEST_F(SettingsFileTest, AnUnreadableStoreGivesTheDefaults)
         EXPECT_EQ(ReadBytes(file), content);
     }
 }
+
+}  // namespace kw

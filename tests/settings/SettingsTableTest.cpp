@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The settings table against a profile held in memory: order, kinds, defaults, and where a
 // failed write stops the save.
-#include "KeyWrValues.h"
-#include "QtPrint.h"
-#include "ScriptedProfile.h"
+#include "tests/settings/KeyWrValues.h"
+#include "tests/settings/QtPrint.h"
+#include "tests/settings/ScriptedProfile.h"
 
 #include "settings/KeyWrSettings.h"
 
@@ -13,6 +14,8 @@
 #include <climits>
 #include <thread>
 #include <type_traits>
+
+namespace kw {
 
 using kw::CKeyWrSettings;
 using Call = ScriptedProfile::Call;
@@ -155,3 +158,5 @@ TEST(SettingsTable, BannerClickSetByOneThreadIsSeenByAnother)
     EXPECT_TRUE(seen);
     EXPECT_EQ(settings.BannerClicked, 1);
 }
+
+}  // namespace kw

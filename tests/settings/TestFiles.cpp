@@ -1,4 +1,5 @@
-#include "TestFiles.h"
+// SPDX-License-Identifier: MIT
+#include "tests/settings/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+namespace kw {
 
 TestFolder::TestFolder()
 {
@@ -113,3 +116,5 @@ DeniedAccess::~DeniedAccess()
     for (auto it = m_Former.rbegin(); it != m_Former.rend(); ++it)
         ::chmod(QFile::encodeName(it->first).constData(), it->second);
 }
+
+}  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +11,8 @@
 
 #include <linux/capability.h>
 #include <sys/types.h>
+
+namespace kw {
 
 // A folder of its own for one test, removed afterwards.
 class TestFolder
@@ -54,3 +57,5 @@ private:
     __user_cap_data_struct m_Capabilities[2]{};
     bool m_CapabilitiesDropped = false;
 };
+
+}  // namespace kw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test entry for dialog tests: one QApplication on the offscreen platform for the whole run,
 // named like the program so captions and the profile's file name match it.
 #include "res/Resources.h"

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QByteArray>
 
 #include <optional>
+
+namespace kw {
 
 // Sets an environment variable, or removes it for std::nullopt, until the end of the scope.
 class ScopedEnv
@@ -31,3 +34,5 @@ private:
     const char* m_Name;
     std::optional<QByteArray> m_Former;
 };
+
+}  // namespace kw

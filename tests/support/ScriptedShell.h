@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shell for dialog tests: records every message box, save dialog and opened target, and
 // answers from a script given by the test.
@@ -20,7 +21,7 @@ struct TMessageBoxCall {
 
 class CScriptedShell final : public IShell {
 public:
-    CScriptedShell() : m_install(*this) {}
+    CScriptedShell() : m_Install(*this) {}
 
     int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) override
     {
@@ -59,7 +60,7 @@ public:
     std::function<void()> onMessageBox;
 
 private:
-    CScopedShell m_install;
+    CScopedShell m_Install;
 };
 
 }  // namespace kw::test

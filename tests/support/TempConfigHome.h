@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Points XDG_CONFIG_HOME at a fresh temporary folder for one test, and back afterwards.
 
@@ -14,20 +15,20 @@ namespace kw::test {
 
 class CTempConfigHome {
 public:
-    CTempConfigHome() : m_variable("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()) {}
+    CTempConfigHome() : m_Variable("XDG_CONFIG_HOME", m_Dir.path().toLocal8Bit()) {}
 
-    QString Path() const { return m_dir.path(); }
+    QString Path() const { return m_Dir.path(); }
     // The profile is named after the program file, so a test binary has its own.
     QString SettingsFile() const
     {
         const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-        return m_dir.path() + QStringLiteral("/Brindlewick/") + QFileInfo(program).completeBaseName() + QStringLiteral(".ini");
+        return m_Dir.path() + QStringLiteral("/Brindlewick/") + QFileInfo(program).completeBaseName() + QStringLiteral(".ini");
     }
 
     // Writes the settings file as a user or an older run might have left it.
     void WriteSettingsFile(const QByteArray& contents) const
     {
-        QDir().mkpath(m_dir.path() + QStringLiteral("/Brindlewick"));
+        QDir().mkpath(m_Dir.path() + QStringLiteral("/Brindlewick"));
         QFile file(SettingsFile());
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(contents);
@@ -40,8 +41,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    ScopedEnv m_variable;
+    QTemporaryDir m_Dir;
+    ScopedEnv m_Variable;
 };
 
 }  // namespace kw::test
