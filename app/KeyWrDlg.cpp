@@ -16,22 +16,22 @@
 namespace kw {
 
 CKeyWrDlg::CKeyWrDlg(CDialog* parent)
-    : CDialog(res::kKeyWrDialog, parent),
-      ShowPassword(theSettings.ShowPassword),
-      DubiousChecked(theSettings.DubiousChecked),
-      LowerCaseChecked(theSettings.LowerCaseChecked),
-      NumeralsChecked(theSettings.NumeralsChecked),
-      OtherChecked(theSettings.OtherChecked),
-      PrononceChecked(theSettings.PrononceChecked),
-      SpecialChecked(theSettings.SpecialChecked),
-      UpperCaseChecked(theSettings.UpperCaseChecked),
-      LengthValue(theSettings.LengthValue),
-      OtherStringsValue(theSettings.OtherStringsValue),
-      PrononceValue(theSettings.PrononceValue),
-      PasswordsQuantity(theSettings.PasswordsQuantity),
-      m_hIcon(LoadIconResource(IDR_MAINFRAME)),
-      m_HintBitmap(LoadBitmapResource(IDB_HINT_ARROW)),
-      m_Rows(std::make_unique<CPasswordRows>(m_ImageList))
+    : CDialog(res::kKeyWrDialog, parent)
+    , ShowPassword(theSettings.ShowPassword)
+    , DubiousChecked(theSettings.DubiousChecked)
+    , LowerCaseChecked(theSettings.LowerCaseChecked)
+    , NumeralsChecked(theSettings.NumeralsChecked)
+    , OtherChecked(theSettings.OtherChecked)
+    , PrononceChecked(theSettings.PrononceChecked)
+    , SpecialChecked(theSettings.SpecialChecked)
+    , UpperCaseChecked(theSettings.UpperCaseChecked)
+    , LengthValue(theSettings.LengthValue)
+    , OtherStringsValue(theSettings.OtherStringsValue)
+    , PrononceValue(theSettings.PrononceValue)
+    , PasswordsQuantity(theSettings.PasswordsQuantity)
+    , m_hIcon(LoadIconResource(IDR_MAINFRAME))
+    , m_HintBitmap(LoadBitmapResource(IDB_HINT_ARROW))
+    , m_Rows(std::make_unique<CPasswordRows>(m_ImageList))
 {
     WireMessageMap();
 }
@@ -139,7 +139,8 @@ bool CKeyWrDlg::PreTranslateMessage(QObject* target, QEvent* event)
         return true;  // Escape never closes the main dialog
     case Qt::Key_Insert:
     case Qt::Key_C:
-        if (const int command = m_AcceleratorsLoaded ? TranslateAccelerator(res::MainAccelerators(), *key) : 0) {
+        if (const int command =
+                m_AcceleratorsLoaded ? TranslateAccelerator(res::MainAccelerators(), *key) : 0) {
             OnCommand(command);
             return true;
         }

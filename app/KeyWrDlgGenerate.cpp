@@ -16,18 +16,19 @@
 namespace kw {
 namespace {
 
-const QString kTooManyCollisions = QStringLiteral(
-    "Too many collisions.\n\nPlease adjust password settings:\n"
-    "a) increase password length or password structure;\n"
-    "b) decrease number of generated passwords.");
+const QString kTooManyCollisions =
+    QStringLiteral("Too many collisions.\n\nPlease adjust password settings:\n"
+                   "a) increase password length or password structure;\n"
+                   "b) decrease number of generated passwords.");
 
 }  // namespace
 
 std::u16string CKeyWrDlg::GeneratePassword()
 {
     CPassword password;
-    return password.Generate(LengthValue, UpperCaseChecked, LowerCaseChecked, NumeralsChecked, DubiousChecked,
-                             SpecialChecked, OtherChecked, OtherStringsValue.toStdU16String(), PrononceChecked,
+    return password.Generate(LengthValue, UpperCaseChecked, LowerCaseChecked, NumeralsChecked,
+                             DubiousChecked, SpecialChecked, OtherChecked,
+                             OtherStringsValue.toStdU16String(), PrononceChecked,
                              m_PrononceSlider->GetPos());
 }
 
@@ -62,7 +63,8 @@ void CKeyWrDlg::OnGenerate()
         if (m_Collisions < static_cast<std::uint32_t>(PasswordsQuantity))
             continue;
         m_Rows->Append(fresh);
-        Shell().MessageBox(Window(), kTooManyCollisions, QStringLiteral("Keywright"), MB_OK | MB_ICONWARNING);
+        Shell().MessageBox(Window(), kTooManyCollisions, QStringLiteral("Keywright"),
+                           MB_OK | MB_ICONWARNING);
         return;
     }
     m_Rows->Append(fresh);

@@ -23,9 +23,15 @@ void CKeyWrDlg::OnPrononceClicked()
     m_PrononceSlider->setEnabled(PrononceChecked != 0);
 }
 
-void CKeyWrDlg::OnLengthKillFocus() { HoldInRange(LengthValue, *m_LengthSpin, false); }
+void CKeyWrDlg::OnLengthKillFocus()
+{
+    HoldInRange(LengthValue, *m_LengthSpin, false);
+}
 
-void CKeyWrDlg::OnQuantityKillFocus() { HoldInRange(PasswordsQuantity, *m_QuantitySpin, true); }
+void CKeyWrDlg::OnQuantityKillFocus()
+{
+    HoldInRange(PasswordsQuantity, *m_QuantitySpin, true);
+}
 
 void CKeyWrDlg::HoldInRange(int& value, const CSpinButtonCtrl& spin, bool range32)
 {
@@ -49,7 +55,8 @@ void CKeyWrDlg::ApplyColours()
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
             palette.setColor(group, role, Qt::white);
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(group, role, Qt::black);
     }
     palette.setColor(QPalette::Disabled, QPalette::Window, Qt::white);

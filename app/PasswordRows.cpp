@@ -5,7 +5,10 @@
 
 namespace kw {
 
-CPasswordRows::CPasswordRows(const CImageList& images, QObject* parent) : QAbstractListModel(parent), m_Images(images) {}
+CPasswordRows::CPasswordRows(const CImageList& images, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_Images(images)
+{}
 
 int CPasswordRows::rowCount(const QModelIndex& parent) const
 {
@@ -14,7 +17,8 @@ int CPasswordRows::rowCount(const QModelIndex& parent) const
 
 QVariant CPasswordRows::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= m_Rows.size())
+    if (!index.isValid() || index.row() < 0 ||
+        static_cast<std::size_t>(index.row()) >= m_Rows.size())
         return {};
     switch (role) {
     case Qt::DisplayRole:

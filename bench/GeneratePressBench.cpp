@@ -111,9 +111,10 @@ struct TPress {
 class CBench {
 public:
     explicit CBench(kw::CKeyWrDlg& dialog)
-        : m_Dialog(dialog), m_List(dialog.control<kw::CListCtrl>(kw::IDC_PASSWORD_LIST)), m_Paints(m_List->viewport())
-    {
-    }
+        : m_Dialog(dialog)
+        , m_List(dialog.control<kw::CListCtrl>(kw::IDC_PASSWORD_LIST))
+        , m_Paints(m_List->viewport())
+    {}
 
     void SetOptions()
     {
@@ -171,8 +172,9 @@ public:
         QItemSelectionModel* selection = m_List->selectionModel();
 
         auto start = Clock::now();
-        selection->select(QItemSelection(m_List->model()->index(0, 0), m_List->model()->index(rows - 1, 0)),
-                          QItemSelectionModel::ClearAndSelect);
+        selection->select(
+            QItemSelection(m_List->model()->index(0, 0), m_List->model()->index(rows - 1, 0)),
+            QItemSelectionModel::ClearAndSelect);
         const double selectMs = MsSince(start);
         start = Clock::now();
         const int before = m_Paints.paints;
@@ -180,8 +182,8 @@ public:
         while (m_Paints.paints == before)
             QCoreApplication::processEvents();
         const double selectPaintMs = MsSince(start);
-        std::printf("select all %d rows:            %9.1f ms select, %9.1f ms paint after\n", rows, selectMs,
-                    selectPaintMs);
+        std::printf("select all %d rows:            %9.1f ms select, %9.1f ms paint after\n", rows,
+                    selectMs, selectPaintMs);
 
         start = Clock::now();
         const QModelIndex middle = m_List->model()->index(rows / 2, 0);
@@ -191,8 +193,9 @@ public:
         const QPixmap shot = m_List->viewport()->grab();
         const double grabMs = MsSince(start);
         const bool middleShown = m_List->viewport()->rect().intersects(m_List->visualRect(middle));
-        std::printf("scroll to row %d:            %9.1f ms scroll, %9.1f ms grab() %dx%d%s\n", rows / 2, scrollMs,
-                    grabMs, shot.width(), shot.height(), middleShown ? "" : " (row NOT in view)");
+        std::printf("scroll to row %d:            %9.1f ms scroll, %9.1f ms grab() %dx%d%s\n",
+                    rows / 2, scrollMs, grabMs, shot.width(), shot.height(),
+                    middleShown ? "" : " (row NOT in view)");
 
         // As Copy will: the selected rows in ascending order, joined by CR LF.
         start = Clock::now();
@@ -204,9 +207,10 @@ public:
         start = Clock::now();
         CopyText(selected, true);
         const double reservedMs = MsSince(start);
-        std::printf("read %lld selected texts:       %9.1f ms rows, %9.1f ms texts (%zu UTF-16 units), "
-                    "%.1f ms with the length reserved first\n",
-                    static_cast<long long>(selected.size()), rowsMs, textMs, units, reservedMs);
+        std::printf(
+            "read %lld selected texts:       %9.1f ms rows, %9.1f ms texts (%zu UTF-16 units), "
+            "%.1f ms with the length reserved first\n",
+            static_cast<long long>(selected.size()), rowsMs, textMs, units, reservedMs);
 
         // A click on one row, as after select all: the other rows leave the selection.
         start = Clock::now();
@@ -214,9 +218,10 @@ public:
         const double selectOneMs = MsSince(start);
         std::printf("select one row (deselect rest): %9.1f ms\n", selectOneMs);
 
-        std::printf("interact_select_ms=%.1f\ninteract_select_paint_ms=%.1f\ninteract_scroll_ms=%.1f\n"
-                    "interact_grab_ms=%.1f\ninteract_read_ms=%.1f\ninteract_select_one_ms=%.1f\n",
-                    selectMs, selectPaintMs, scrollMs, grabMs, rowsMs + textMs, selectOneMs);
+        std::printf(
+            "interact_select_ms=%.1f\ninteract_select_paint_ms=%.1f\ninteract_scroll_ms=%.1f\n"
+            "interact_grab_ms=%.1f\ninteract_read_ms=%.1f\ninteract_select_one_ms=%.1f\n",
+            selectMs, selectPaintMs, scrollMs, grabMs, rowsMs + textMs, selectOneMs);
     }
 
 private:
@@ -278,12 +283,14 @@ int main(int argc, char** argv)
     kw::CBench bench(dialog);
     bench.SetOptions();
     std::vector<kw::TPress> results;
-    std::printf("press     total ms    click ms   layout ms  show ms  ticks  faults      rows    RSS MB\n");
+    std::printf(
+        "press     total ms    click ms   layout ms  show ms  ticks  faults      rows    RSS MB\n");
     for (int i = 0; i < presses; ++i) {
         const kw::TPress p = bench.Press();
         results.push_back(p);
-        std::printf("%5d  %10.1f  %10.1f  %10.1f  %7.1f  %5d  %6ld  %8d  %8.1f\n", i + 1, p.TotalMs(), p.clickMs,
-                    p.layoutMs, p.showMs, p.layoutTicks, p.faults, p.rows, p.rssMb);
+        std::printf("%5d  %10.1f  %10.1f  %10.1f  %7.1f  %5d  %6ld  %8d  %8.1f\n", i + 1,
+                    p.TotalMs(), p.clickMs, p.layoutMs, p.showMs, p.layoutTicks, p.faults, p.rows,
+                    p.rssMb);
         std::fflush(stdout);
     }
     if (shell.boxes)
@@ -296,11 +303,13 @@ int main(int argc, char** argv)
     double slowest = 0;
     for (const kw::TPress& p : results)
         slowest = std::max(slowest, p.TotalMs());
-    std::printf("first_press_ms=%.1f\nlast_press_ms=%.1f\nslowest_press_ms=%.1f\npresses=%d\nrows=%d\n",
-                results.empty() ? 0.0 : results.front().TotalMs(), results.empty() ? 0.0 : results.back().TotalMs(),
-                slowest, presses, results.empty() ? 0 : results.back().rows);
-    std::printf("peak_rss_mb=%.1f\ncurrent_rss_mb=%.1f\npeak_rss_after_interactions_mb=%.1f\n", peakAfterPresses,
-                currentAfterPresses, kw::PeakRssMb());
+    std::printf(
+        "first_press_ms=%.1f\nlast_press_ms=%.1f\nslowest_press_ms=%.1f\npresses=%d\nrows=%d\n",
+        results.empty() ? 0.0 : results.front().TotalMs(),
+        results.empty() ? 0.0 : results.back().TotalMs(), slowest, presses,
+        results.empty() ? 0 : results.back().rows);
+    std::printf("peak_rss_mb=%.1f\ncurrent_rss_mb=%.1f\npeak_rss_after_interactions_mb=%.1f\n",
+                peakAfterPresses, currentAfterPresses, kw::PeakRssMb());
     dialog.DestroyWindow();
     return 0;
 }

@@ -39,7 +39,7 @@ int ColourTableBytes(std::uint8_t packed)
     return 3 * (2 << (packed & 0x07));
 }
 
-} // namespace
+}  // namespace
 
 bool CGifWalker::IsGifHeader(const std::uint8_t* data, int dataSize)
 {
@@ -64,7 +64,8 @@ bool CGifWalker::AttachData(const std::uint8_t* data, int dataSize)
     auto byteOrZero = [this](int offset) { return offset < m_DataSize ? m_Data[offset] : 0; };
     m_ScreenWidth = byteOrZero(6) | byteOrZero(7) << 8;
     m_ScreenHeight = byteOrZero(8) | byteOrZero(9) << 8;
-    m_ColourTableSize = ColourTableBytes(static_cast<std::uint8_t>(byteOrZero(kScreenPackedOffset)));
+    m_ColourTableSize =
+        ColourTableBytes(static_cast<std::uint8_t>(byteOrZero(kScreenPackedOffset)));
     RewindToFirstBlock();
     return true;
 }
@@ -199,9 +200,15 @@ bool CGifWalker::SkipExtensionsUntilDisplayable(bool skipGraphicControl)
     }
 }
 
-bool CGifWalker::MoveToDisplayableBlock() { return SkipExtensionsUntilDisplayable(false); }
+bool CGifWalker::MoveToDisplayableBlock()
+{
+    return SkipExtensionsUntilDisplayable(false);
+}
 
-bool CGifWalker::PassFrameExtensions() { return SkipBlock() && SkipExtensionsUntilDisplayable(true); }
+bool CGifWalker::PassFrameExtensions()
+{
+    return SkipBlock() && SkipExtensionsUntilDisplayable(true);
+}
 
 bool CGifWalker::SkipFrame()
 {
@@ -269,7 +276,8 @@ std::optional<std::vector<std::uint8_t>> CGifWalker::ExtractFrame(std::size_t& s
         return std::nullopt;
     }
     std::copy_n(m_Data, headerBytes, stream.begin());
-    std::copy_n(m_Data + start, frameBytes, stream.begin() + static_cast<std::ptrdiff_t>(headerBytes));
+    std::copy_n(m_Data + start, frameBytes,
+                stream.begin() + static_cast<std::ptrdiff_t>(headerBytes));
     stream.back() = kTrailer;
 
     streamLength = stream.size();

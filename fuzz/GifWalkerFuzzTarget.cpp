@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CGifWalker walker;
     const bool gif = walker.AttachData(data, dataSize);
     Require(gif == CGifWalker::IsGifHeader(data, dataSize), "recognition matches the header check");
-    Require(gif == (size >= 6 && (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0)),
+    Require(gif == (size >= 6 &&
+                    (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0)),
             "only GIF87a and GIF89a are recognised");
     const int tableSize = walker.ColourTableSize();
     if (gif && size >= 11 && (data[10] & 0x80) != 0)
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t length = 1;
         int delay = 0, width = 0, height = 0, left = 0, top = 0, disposal = 0;
         Require(!walker.SkipFrame(), "data that is not a GIF has no frame to count");
-        Require(!walker.ExtractFrame(length, delay, width, height, left, top, disposal) && length == 0,
+        Require(!walker.ExtractFrame(length, delay, width, height, left, top, disposal) &&
+                    length == 0,
                 "data that is not a GIF has no frame to extract");
         return 0;
     }
@@ -88,12 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++extracted;
         Require(extracted <= frames, "no more frames extracted than counted");
         const int after = walker.Position();
-        Require(after > before && after <= dataSize, "an extracted frame moves forward within the data");
+        Require(after > before && after <= dataSize,
+                "an extracted frame moves forward within the data");
         Require(length == stream->size(), "the reported length is the stream's");
         Require(length > headerBytes + 1, "a stream holds frame bytes");
         const std::size_t frameBytes = length - headerBytes - 1;
-        Require(frameBytes <= static_cast<std::size_t>(after - before), "the frame lies within this step's walk");
-        Require(std::memcmp(stream->data(), data, headerBytes) == 0, "the stream starts with the data's header part");
+        Require(frameBytes <= static_cast<std::size_t>(after - before),
+                "the frame lies within this step's walk");
+        Require(std::memcmp(stream->data(), data, headerBytes) == 0,
+                "the stream starts with the data's header part");
         const std::uint8_t* frame = stream->data() + headerBytes;
         Require(std::memcmp(frame, data + after - frameBytes, frameBytes) == 0,
                 "the frame bytes are the data's, ending at the position");
@@ -102,17 +107,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (frame[0] == 0x21 && frame[1] == 0xF9) {
             Require(frameBytes >= 8, "a graphic control extension is whole");
             Require(delay == ReadU16(frame + 4), "delay from the first graphic control extension");
-            Require(disposal == ((frame[3] >> 2) & 7), "disposal from the first graphic control extension");
+            Require(disposal == ((frame[3] >> 2) & 7),
+                    "disposal from the first graphic control extension");
         } else {
-            Require(frame[0] == 0x2C || (frame[0] == 0x21 && frame[1] == 0x01), "a bare frame is an image or plain text");
-            Require(delay == -1 && disposal == 0, "a frame without graphic control has delay -1 and disposal 0");
+            Require(frame[0] == 0x2C || (frame[0] == 0x21 && frame[1] == 0x01),
+                    "a bare frame is an image or plain text");
+            Require(delay == -1 && disposal == 0,
+                    "a frame without graphic control has delay -1 and disposal 0");
             if (frame[0] == 0x2C) {
                 Require(frameBytes >= 11, "an image holds its descriptor");
-                Require(left == ReadU16(frame + 1) && top == ReadU16(frame + 3) && width == ReadU16(frame + 5) &&
-                            height == ReadU16(frame + 7),
+                Require(left == ReadU16(frame + 1) && top == ReadU16(frame + 3) &&
+                            width == ReadU16(frame + 5) && height == ReadU16(frame + 7),
                         "position and size from the image descriptor");
             } else {
-                Require(left == 0 && top == 0 && width == 0 && height == 0, "plain text reports no rectangle");
+                Require(left == 0 && top == 0 && width == 0 && height == 0,
+                        "plain text reports no rectangle");
             }
         }
     }

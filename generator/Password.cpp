@@ -31,8 +31,14 @@ constexpr int kReserveUpTo = 128;
 using PoolEntry = char32_t;
 using Pool = std::u32string;
 
-constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+constexpr bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 void AppendUnits(Pool& pool, std::u16string_view units)
 {
@@ -75,20 +81,20 @@ void AppendEntry(std::u16string& password, PoolEntry entry)
 }
 
 // position: characters accepted so far; the two flags describe the last two of them.
-bool PassesPronounceableRule(int level, int position, bool candidateIsVowel,
-                             bool previousIsVowel, bool secondPreviousIsVowel)
+bool PassesPronounceableRule(int level, int position, bool candidateIsVowel, bool previousIsVowel,
+                             bool secondPreviousIsVowel)
 {
     switch (level) {
-    case 1: // never three non-vowels in a row
+    case 1:  // never three non-vowels in a row
         return position < 2 || candidateIsVowel || previousIsVowel || secondPreviousIsVowel;
-    case 2: // strict alternation from the first character on
+    case 2:  // strict alternation from the first character on
         return position < 1 || candidateIsVowel != previousIsVowel;
     default:
         return true;
     }
 }
 
-} // namespace
+}  // namespace
 
 std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int LowerCaseChecked,
                                    int NumeralsChecked, int DubiousChecked, int SpecialChecked,
@@ -107,9 +113,8 @@ std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int Lo
                                    int PrononceChecked, int PrononceValue,
                                    IRandomSource& Random) const
 {
-    if (LengthValue == 0
-        || !(UpperCaseChecked || LowerCaseChecked || NumeralsChecked || DubiousChecked
-             || SpecialChecked || OtherChecked))
+    if (LengthValue == 0 || !(UpperCaseChecked || LowerCaseChecked || NumeralsChecked ||
+                              DubiousChecked || SpecialChecked || OtherChecked))
         return {};
 
     Pool pool;
@@ -137,8 +142,8 @@ std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int Lo
         return password;
     password.reserve(static_cast<std::size_t>(std::min(LengthValue, kReserveUpTo)));
 
-    const bool rulesInForce = PrononceChecked && PrononceValue != 0
-                              && (UpperCaseChecked || LowerCaseChecked);
+    const bool rulesInForce =
+        PrononceChecked && PrononceValue != 0 && (UpperCaseChecked || LowerCaseChecked);
     const int level = rulesInForce ? PrononceValue : 0;
     const CUniformIndex drawIndex(pool.size());
     bool previousIsVowel = false;

@@ -7,8 +7,7 @@ namespace kw {
 
 // A supply of raw random bytes. CUniformIndex turns them into indices, so the system source and
 // a scripted test source go through the same mapping.
-class IRandomSource
-{
+class IRandomSource {
 public:
     virtual ~IRandomSource() = default;
 

@@ -21,10 +21,9 @@ constexpr std::size_t kBatchBytes = 4096;
 
 // Trivially destructible on purpose: bytes still unread when a thread ends never became part of
 // a password, and every byte that was read is already zero.
-struct RandomBuffer
-{
+struct RandomBuffer {
     std::array<std::uint8_t, kBatchBytes> bytes{};
-    std::size_t next = kBatchBytes; // nothing unread
+    std::size_t next = kBatchBytes;  // nothing unread
 };
 
 thread_local RandomBuffer t_Buffer;
@@ -43,8 +42,9 @@ void DiscardInheritedBytes()
 
 [[noreturn]] void StopOnFailure(int error)
 {
-    std::fprintf(stderr, "Keywright: the system random source failed (getrandom: %s); "
-                         "stopping rather than making weak passwords.\n",
+    std::fprintf(stderr,
+                 "Keywright: the system random source failed (getrandom: %s); "
+                 "stopping rather than making weak passwords.\n",
                  std::strerror(error));
     std::abort();
 }
@@ -68,7 +68,7 @@ void Refill(RandomBuffer& buffer)
     buffer.next = 0;
 }
 
-} // namespace
+}  // namespace
 
 std::uint8_t CSystemRandom::NextByte()
 {

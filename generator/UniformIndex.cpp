@@ -16,7 +16,7 @@ std::uint64_t MaxRawValue(unsigned width)
                       : (std::uint64_t{1} << (8 * width)) - 1;
 }
 
-} // namespace
+}  // namespace
 
 CUniformIndex::CUniformIndex(std::size_t bound) : m_Bound(bound), m_Width(0), m_LastAccepted(0)
 {

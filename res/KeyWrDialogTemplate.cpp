@@ -15,15 +15,18 @@ constexpr TControlTemplate kControls[] = {
     {IDC_NUMERALS, ControlKind::CheckBox, u"&Numerals (0 - 9)", 11, 79, 129, 10, kCheck},
     {IDC_DUBIOUS, ControlKind::CheckBox, u"&Exclude dubious symbols", 11, 92, 95, 10, kCheck},
     {-1, ControlKind::Label, u"Length:", 11, 108, 25, 8, kGroup},
-    {IDC_LENGTH, ControlKind::Edit, u"", 37, 105, 25, 14, kBorder | kTabStop | kDigitsOnly | kAutoHScroll},
+    {IDC_LENGTH, ControlKind::Edit, u"", 37, 105, 25, 14,
+     kBorder | kTabStop | kDigitsOnly | kAutoHScroll},
     {IDC_LENGTH_SPIN, ControlKind::UpDown, u"Spin1", 55, 105, 11, 14, kWrap | kArrowKeys},
     {-1, ControlKind::Label, u"Quantity:", 68, 108, 29, 8, kGroup},
     {IDC_QUANTITY, ControlKind::Edit, u"", 97, 105, 43, 14, kBorder | kTabStop | kAutoHScroll},
     {IDC_QUANTITY_SPIN, ControlKind::UpDown, u"Spin1", 124, 98, 10, 14, kArrowKeys},
     {IDC_ADVANCED_GROUP, ControlKind::GroupBox, u"Advanced", 154, 41, 156, 81, kNoStyle},
-    {IDC_SPECIAL, ControlKind::CheckBox, u"&Special symbols (@, !, #, $, ...)", 162, 53, 112, 10, kCheck},
+    {IDC_SPECIAL, ControlKind::CheckBox, u"&Special symbols (@, !, #, $, ...)", 162, 53, 112, 10,
+     kCheck},
     {IDC_OTHER, ControlKind::CheckBox, u"&Other (your symbols)", 162, 66, 79, 10, kCheck},
-    {IDC_OTHER_SYMBOLS, ControlKind::Edit, u"", 175, 77, 121, 12, kBorder | kTabStop | kAutoHScroll},
+    {IDC_OTHER_SYMBOLS, ControlKind::Edit, u"", 175, 77, 121, 12,
+     kBorder | kTabStop | kAutoHScroll},
     {IDC_PRONONCE, ControlKind::CheckBox, u"&Pronouncing:", 162, 93, 131, 10, kCheck},
     {-1, ControlKind::Label, u"Any", 188, 106, 13, 8, kGroup},
     {IDC_PRONONCE_SLIDER, ControlKind::Trackbar, u"Slider1", 202, 103, 65, 15, kTabStop},
@@ -42,9 +45,8 @@ constexpr TControlTemplate kControls[] = {
 }  // namespace
 
 const TDialogTemplate kKeyWrDialog{
-    IDD_KEYWR_DIALOG, u"Keywright", 312, 247, u"MS Sans Serif", 8,
-    /*minimizeBox=*/true, /*systemMenu=*/true,
-    kControls,
+    IDD_KEYWR_DIALOG,     u"Keywright",        312,       247, u"MS Sans Serif", 8,
+    /*minimizeBox=*/true, /*systemMenu=*/true, kControls,
 };
 
 }  // namespace kw::res

@@ -19,8 +19,8 @@ constexpr int IDS_INVALID_CAPTION = 106;
 constexpr int IDS_WARNING = 107;
 
 // Icons, bitmaps, menus, accelerators, cursors, pictures.
-constexpr int IDR_MAINFRAME = 128;       // icon 128 and accelerator table 128
-constexpr int IDB_BANNER = 129;          // named by the banner static; not a resource of its own
+constexpr int IDR_MAINFRAME = 128;  // icon 128 and accelerator table 128
+constexpr int IDB_BANNER = 129;     // named by the banner static; not a resource of its own
 constexpr int IDC_HAND_CURSOR = 130;
 constexpr int IDR_LIST_MENU = 132;
 constexpr int IDR_BANNER_GIF = 135;

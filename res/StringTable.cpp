@@ -3,7 +3,10 @@
 #include "res/Resources.h"
 
 // Resources compiled into a static library must be initialised from the global namespace.
-static void InitCompiledResources() { Q_INIT_RESOURCE(keywright); }
+static void InitCompiledResources()
+{
+    Q_INIT_RESOURCE(keywright);
+}
 
 namespace kw::res {
 namespace {
@@ -37,8 +40,14 @@ constexpr TAccelerator kAccelerators[] = {
 
 }  // namespace
 
-std::span<const TStringResource> StringTable() { return kStrings; }
-std::span<const TAccelerator> MainAccelerators() { return kAccelerators; }
+std::span<const TStringResource> StringTable()
+{
+    return kStrings;
+}
+std::span<const TAccelerator> MainAccelerators()
+{
+    return kAccelerators;
+}
 
 void RegisterResources()
 {

@@ -9,8 +9,7 @@ namespace kw {
 
 // Keywright's options as they persist between runs. The members are zero and the text empty
 // until Load; between Load and Save the program reads and writes them directly.
-class CKeyWrSettings : public CSettings
-{
+class CKeyWrSettings : public CSettings {
 public:
     CKeyWrSettings();
     ~CKeyWrSettings() override;

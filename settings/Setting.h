@@ -7,8 +7,7 @@ namespace kw {
 
 // One entry of a settings table: a stored value's name bound to a member of the settings object,
 // with the default taken when nothing can be read. The targets are not owned.
-struct TSetting
-{
+struct TSetting {
     static constexpr int Integer = 0;
     static constexpr int Text = 1;
 

@@ -12,8 +12,7 @@ namespace kw {
 
 // Values kept in the application's profile, described by a table that derived classes fill with
 // their own members. Loading and saving walk the table in the order it was filled.
-class CSettings
-{
+class CSettings {
 public:
     CSettings();
     virtual ~CSettings();

@@ -9,8 +9,7 @@ namespace kw {
 
 // The application object's profile operations. Until SetRegistryKey names the company there is
 // no store: every read yields its default and every write fails.
-class CAppProfile : public IProfile
-{
+class CAppProfile : public IProfile {
 public:
     // Keeps the profile in $XDG_CONFIG_HOME/<company>/<program>.ini, <program> being the base
     // name of the running program file, so a program file of another name has its own profile.

@@ -8,8 +8,7 @@ namespace kw {
 // The profile kept in one INI file through QSettings: a section is an INI group, a key one entry.
 // Every call opens the file afresh, so each write is synced and checked on its own; QSettings
 // shares what it has read between the calls of one process.
-class CIniProfile final : public IProfile
-{
+class CIniProfile final : public IProfile {
 public:
     // fileName: the INI file, absolute. Nothing is created until the first write.
     explicit CIniProfile(QString fileName);

@@ -8,8 +8,7 @@ namespace kw {
 // The application's profile: named values grouped in sections, each an integer or a text.
 // Reads never fail: a value that is absent or cannot be read yields the caller's default.
 // Writes report whether the value reached permanent storage.
-class IProfile
-{
+class IProfile {
 public:
     virtual ~IProfile() = default;
 

@@ -14,8 +14,8 @@ namespace kw {
 void CDataExchange::FailInteger(int id)
 {
     m_Failed = true;
-    Shell().MessageBox(m_Dialog.Window(), QStringLiteral("Enter an integer."), QCoreApplication::applicationName(),
-                       MB_ICONEXCLAMATION | MB_OK);
+    Shell().MessageBox(m_Dialog.Window(), QStringLiteral("Enter an integer."),
+                       QCoreApplication::applicationName(), MB_ICONEXCLAMATION | MB_OK);
     if (auto* edit = m_Dialog.control<QLineEdit>(id)) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();

@@ -11,7 +11,10 @@ namespace kw {
 
 class CDataExchange {
 public:
-    CDataExchange(CDialog& dialog, bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_Dialog(dialog) {}
+    CDataExchange(CDialog& dialog, bool saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate)
+        , m_Dialog(dialog)
+    {}
 
     CDialog& Dialog() const { return m_Dialog; }
     bool Failed() const { return m_Failed; }
@@ -34,7 +37,8 @@ void DDX_Text(CDataExchange& dx, int id, QString& value);
 void DDX_Slider(CDataExchange& dx, int id, int& value);
 
 // Binds a member to the control's widget on the first exchange.
-template <class T> void DDX_Control(CDataExchange& dx, int id, T*& member)
+template <class T>
+void DDX_Control(CDataExchange& dx, int id, T*& member)
 {
     if (dx.Failed() || member)
         return;

@@ -107,9 +107,10 @@ private:
 };
 
 CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)
-    : m_Template(tpl), m_Parent(parent), m_ControlEvents(std::make_unique<CControlEvents>(*this))
-{
-}
+    : m_Template(tpl)
+    , m_Parent(parent)
+    , m_ControlEvents(std::make_unique<CControlEvents>(*this))
+{}
 
 CDialog::~CDialog()
 {
@@ -125,7 +126,10 @@ CDialog* CDialog::FromWidget(const QWidget* widget)
     return found == LiveDialogs().end() ? nullptr : found->second;
 }
 
-QDialog* CDialog::Window() const { return m_Window.get(); }
+QDialog* CDialog::Window() const
+{
+    return m_Window.get();
+}
 
 QWidget* CDialog::GetDlgItem(int id) const
 {
@@ -149,7 +153,8 @@ bool CDialog::Create()
         return true;
     InstallPreTranslateFilter();
     m_Window = std::make_unique<CDialogWindow>(*this, OwnerWindow());
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (m_Template.systemMenu)
         flags |= Qt::WindowSystemMenuHint;
     if (m_Template.minimizeBox)
@@ -167,7 +172,8 @@ bool CDialog::Create()
     m_Window->setSizeGripEnabled(false);
 
     if (m_Template.systemMenu) {
-        m_SystemMenu = std::make_unique<CSystemMenu>(m_Window.get(), [this](unsigned command) { OnSysCommand(command); });
+        m_SystemMenu = std::make_unique<CSystemMenu>(
+            m_Window.get(), [this](unsigned command) { OnSysCommand(command); });
         if (m_Template.minimizeBox)
             m_SystemMenu->AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
         m_SystemMenu->AppendItem(SC_CLOSE, QStringLiteral("&Close\tAlt+F4"));
@@ -202,7 +208,8 @@ void CDialog::BuildControls()
 void CDialog::WireControl(int id, QWidget* widget)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        connect(button, &QAbstractButton::clicked, this, [this, id] { Dispatch(id, Notify::Clicked); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, id] { Dispatch(id, Notify::Clicked); });
     m_ControlEvents->Watch(id, widget);
 }
 
@@ -211,7 +218,8 @@ bool CDialog::FilterControlEvent(int id, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusOut:
         // A popup menu does not take the keyboard focus from the control.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && qobject_cast<QLineEdit*>(GetDlgItem(id)))
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            qobject_cast<QLineEdit*>(GetDlgItem(id)))
             Dispatch(id, Notify::KillFocus);
         return false;
     case QEvent::MouseButtonDblClick:
@@ -219,13 +227,15 @@ bool CDialog::FilterControlEvent(int id, QEvent* event)
             Dispatch(id, Notify::DoubleClick);
         return false;
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+            qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
             Dispatch(id, Notify::RightClick);
         return false;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QAbstractItemView*>(GetDlgItem(id))
-            && m_Handlers.count({id, Notify::Return})) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            qobject_cast<QAbstractItemView*>(GetDlgItem(id)) &&
+            m_Handlers.count({id, Notify::Return})) {
             Dispatch(id, Notify::Return);
             return true;
         }
@@ -236,7 +246,10 @@ bool CDialog::FilterControlEvent(int id, QEvent* event)
     }
 }
 
-void CDialog::Bind(int id, Notify what, std::function<void()> handler) { m_Handlers[{id, what}] = std::move(handler); }
+void CDialog::Bind(int id, Notify what, std::function<void()> handler)
+{
+    m_Handlers[{id, what}] = std::move(handler);
+}
 
 void CDialog::Dispatch(int id, Notify what)
 {
@@ -311,7 +324,10 @@ bool CDialog::OnInitDialog()
 
 void CDialog::DoDataExchange(CDataExchange&) {}
 
-QWidget* CDialog::CreateControl(const TControlTemplate&, QWidget*) { return nullptr; }
+QWidget* CDialog::CreateControl(const TControlTemplate&, QWidget*)
+{
+    return nullptr;
+}
 
 bool CDialog::PreTranslateMessage(QObject*, QEvent* event)
 {
@@ -354,6 +370,9 @@ void CDialog::OnOK()
         EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
 
 }  // namespace kw

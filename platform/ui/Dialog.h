@@ -49,7 +49,11 @@ public:
     bool IsExchanging() const { return m_ExchangeDepth > 0; }
 
     QWidget* GetDlgItem(int id) const;
-    template <class T> T* control(int id) const { return qobject_cast<T*>(GetDlgItem(id)); }
+    template <class T>
+    T* control(int id) const
+    {
+        return qobject_cast<T*>(GetDlgItem(id));
+    }
     QDialog* Window() const;
     const CDialogUnits& Units() const { return *m_Units; }
     CSystemMenu* GetSystemMenu() const { return m_SystemMenu.get(); }
@@ -71,11 +75,13 @@ protected:
     // Lets a dialog supply its own class for one control; nullptr means the standard one.
     virtual QWidget* CreateControl(const TControlTemplate& control, QWidget* parent);
 
-    template <class D> void on(int id, Notify what, void (D::*handler)())
+    template <class D>
+    void on(int id, Notify what, void (D::*handler)())
     {
         Bind(id, what, [this, handler] { (static_cast<D*>(this)->*handler)(); });
     }
-    template <class D> void onCommand(int command, void (D::*handler)())
+    template <class D>
+    void onCommand(int command, void (D::*handler)())
     {
         m_Commands[command] = [this, handler] { (static_cast<D*>(this)->*handler)(); };
     }

@@ -9,14 +9,14 @@
 namespace kw {
 
 enum class ControlKind {
-    Label,          // static text
-    Picture,        // static picture (a banner or bitmap painted by its owner)
-    Icon,           // static icon
+    Label,    // static text
+    Picture,  // static picture (a banner or bitmap painted by its owner)
+    Icon,     // static icon
     GroupBox,
-    CheckBox,       // auto check box
+    CheckBox,  // auto check box
     Edit,
-    UpDown,         // spin buttons that attach to the edit box created just before them
-    Trackbar,       // slider
+    UpDown,    // spin buttons that attach to the edit box created just before them
+    Trackbar,  // slider
     PushButton,
     DefPushButton,  // the dialog's default button
     ListView,
@@ -24,34 +24,34 @@ enum class ControlKind {
 
 // Style flags of our own; only those the program's dialogs use.
 enum ControlStyle : std::uint32_t {
-    kNoStyle       = 0,
-    kTabStop       = 1u << 0,
-    kGroup         = 1u << 1,
-    kBorder        = 1u << 2,
-    kDigitsOnly    = 1u << 3,   // an edit box that takes only digits as typed input
-    kAutoHScroll   = 1u << 4,
-    kWrap          = 1u << 5,   // an up-down control that wraps around at its ends
-    kArrowKeys     = 1u << 6,   // Up and Down in the buddy step the up-down control
-    kNotify        = 1u << 7,   // a static that receives the mouse
-    kNoPrefix      = 1u << 8,   // '&' is shown as it is
-    kListMode      = 1u << 9,   // list view: items flow top to bottom, then into the next column
+    kNoStyle = 0,
+    kTabStop = 1u << 0,
+    kGroup = 1u << 1,
+    kBorder = 1u << 2,
+    kDigitsOnly = 1u << 3,  // an edit box that takes only digits as typed input
+    kAutoHScroll = 1u << 4,
+    kWrap = 1u << 5,            // an up-down control that wraps around at its ends
+    kArrowKeys = 1u << 6,       // Up and Down in the buddy step the up-down control
+    kNotify = 1u << 7,          // a static that receives the mouse
+    kNoPrefix = 1u << 8,        // '&' is shown as it is
+    kListMode = 1u << 9,        // list view: items flow top to bottom, then into the next column
     kShowSelAlways = 1u << 10,  // list view: selection stays visible without the focus
-    kPassword      = 1u << 11,  // edit box masks its text
-    kReadOnly      = 1u << 12,
+    kPassword = 1u << 11,       // edit box masks its text
+    kReadOnly = 1u << 12,
 };
 
 struct TControlTemplate {
-    int id;                 // -1 for a control the dialog never addresses
+    int id;  // -1 for a control the dialog never addresses
     ControlKind kind;
     const char16_t* text;
-    int x, y, w, h;         // dialog units
+    int x, y, w, h;  // dialog units
     std::uint32_t style;
 };
 
 struct TDialogTemplate {
     int id;
     const char16_t* caption;
-    int w, h;                       // dialog units
+    int w, h;  // dialog units
     const char16_t* fontFamily;
     int fontPointSize;
     bool minimizeBox;

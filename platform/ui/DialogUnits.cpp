@@ -27,8 +27,14 @@ CDialogUnits::CDialogUnits(const QFont& font)
         m_BaseY = 1;
 }
 
-int CDialogUnits::ToPixelsX(int units) const { return MulDiv(units, m_BaseX, 4); }
-int CDialogUnits::ToPixelsY(int units) const { return MulDiv(units, m_BaseY, 8); }
+int CDialogUnits::ToPixelsX(int units) const
+{
+    return MulDiv(units, m_BaseX, 4);
+}
+int CDialogUnits::ToPixelsY(int units) const
+{
+    return MulDiv(units, m_BaseY, 8);
+}
 
 QRect CDialogUnits::ToPixels(int x, int y, int w, int h) const
 {

@@ -24,12 +24,17 @@ CListCtrl::CListCtrl(QWidget* parent) : QListView(parent)
 
     // Keep the selection as visible without the focus as with it.
     QPalette p = palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 }
 
-int CListCtrl::GetItemCount() const { return model() ? model()->rowCount() : 0; }
+int CListCtrl::GetItemCount() const
+{
+    return model() ? model()->rowCount() : 0;
+}
 
 QRegion CListCtrl::visualRegionForSelection(const QItemSelection& selection) const
 {

@@ -14,7 +14,10 @@ public:
         m_Images.push_back(icon);
         return static_cast<int>(m_Images.size()) - 1;
     }
-    QIcon Image(int index) const { return index >= 0 && index < m_Images.size() ? m_Images[index] : QIcon(); }
+    QIcon Image(int index) const
+    {
+        return index >= 0 && index < m_Images.size() ? m_Images[index] : QIcon();
+    }
     int GetImageCount() const { return static_cast<int>(m_Images.size()); }
 
 private:

@@ -13,7 +13,10 @@ std::span<const TStringResource>& Table()
 }
 }  // namespace
 
-void RegisterStringTable(std::span<const TStringResource> table) { Table() = table; }
+void RegisterStringTable(std::span<const TStringResource> table)
+{
+    Table() = table;
+}
 
 QString LoadStringResource(int id)
 {

@@ -12,17 +12,23 @@ namespace {
 QMessageBox::Icon IconOf(unsigned flags)
 {
     switch (flags & 0xF0u) {
-    case MB_ICONERROR: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONWARNING: return QMessageBox::Warning;
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 class CDesktopShell final : public IShell {
 public:
-    int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) override
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                   unsigned flags) override
     {
         QMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton, owner);
         switch (flags & 0xFu) {
@@ -37,10 +43,14 @@ public:
             break;
         }
         switch (box.exec()) {
-        case QMessageBox::Ok: return IDOK;
-        case QMessageBox::Yes: return IDYES;
-        case QMessageBox::No: return IDNO;
-        default: return IDCANCEL;
+        case QMessageBox::Ok:
+            return IDOK;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        default:
+            return IDCANCEL;
         }
     }
 
@@ -59,7 +69,8 @@ public:
 
     bool ShellOpen(const QString& target) override
     {
-        const QUrl url = target.contains(QLatin1String("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
+        const QUrl url =
+            target.contains(QLatin1String("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url);
     }
 };
@@ -73,9 +84,18 @@ IShell*& Current()
 
 }  // namespace
 
-IShell& Shell() { return *Current(); }
+IShell& Shell()
+{
+    return *Current();
+}
 
-CScopedShell::CScopedShell(IShell& shell) : m_Previous(Current()) { Current() = &shell; }
-CScopedShell::~CScopedShell() { Current() = m_Previous; }
+CScopedShell::CScopedShell(IShell& shell) : m_Previous(Current())
+{
+    Current() = &shell;
+}
+CScopedShell::~CScopedShell()
+{
+    Current() = m_Previous;
+}
 
 }  // namespace kw

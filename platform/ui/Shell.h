@@ -17,7 +17,7 @@ enum MessageBoxFlags : unsigned {
     MB_YESNO = 0x4,
     MB_ICONERROR = 0x10,
     MB_ICONQUESTION = 0x20,
-    MB_ICONWARNING = 0x30,       // the exclamation icon
+    MB_ICONWARNING = 0x30,  // the exclamation icon
     MB_ICONEXCLAMATION = 0x30,
     MB_ICONINFORMATION = 0x40,
 };
@@ -26,15 +26,16 @@ enum DialogResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 struct TSaveFileRequest {
     QString title;
-    QString filter;          // e.g. "Text files (*.txt)"
-    QString defaultSuffix;   // e.g. "txt"
+    QString filter;         // e.g. "Text files (*.txt)"
+    QString defaultSuffix;  // e.g. "txt"
     QString initialName;
 };
 
 class IShell {
 public:
     virtual ~IShell() = default;
-    virtual int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) = 0;
+    virtual int MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                           unsigned flags) = 0;
     // Empty when the user cancels.
     virtual QString GetSaveFileName(QWidget* owner, const TSaveFileRequest& request) = 0;
     // Opens a file or web address with the desktop's own viewer or browser.

@@ -11,7 +11,11 @@
 namespace kw {
 
 CSpinButtonCtrl::CSpinButtonCtrl(bool wrap, bool arrowKeys, QWidget* parent)
-    : QWidget(parent), m_Wrap(wrap), m_ArrowKeys(arrowKeys), m_Up(new QToolButton(this)), m_Down(new QToolButton(this))
+    : QWidget(parent)
+    , m_Wrap(wrap)
+    , m_ArrowKeys(arrowKeys)
+    , m_Up(new QToolButton(this))
+    , m_Down(new QToolButton(this))
 {
     for (QToolButton* button : {m_Up, m_Down}) {
         button->setFocusPolicy(Qt::NoFocus);
@@ -64,7 +68,10 @@ void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const
     upper = m_Upper;
 }
 
-void CSpinButtonCtrl::SetPos(int pos) { m_Pos = std::clamp(pos, std::min(m_Lower, m_Upper), std::max(m_Lower, m_Upper)); }
+void CSpinButtonCtrl::SetPos(int pos)
+{
+    m_Pos = std::clamp(pos, std::min(m_Lower, m_Upper), std::max(m_Lower, m_Upper));
+}
 
 void CSpinButtonCtrl::Step(int delta)
 {

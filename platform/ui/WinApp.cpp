@@ -6,7 +6,10 @@ namespace {
 CWinApp* g_app = nullptr;
 }  // namespace
 
-CWinApp::CWinApp() { g_app = this; }
+CWinApp::CWinApp()
+{
+    g_app = this;
+}
 
 CWinApp::~CWinApp()
 {
@@ -14,10 +17,19 @@ CWinApp::~CWinApp()
         g_app = nullptr;
 }
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp()
+{
+    return g_app;
+}
 
-int CWinApp::Run() { return InitInstance() ? 1 : 0; }
+int CWinApp::Run()
+{
+    return InitInstance() ? 1 : 0;
+}
 
-void CWinApp::SetRegistryKey(const QString& company) { m_Profile.SetRegistryKey(company); }
+void CWinApp::SetRegistryKey(const QString& company)
+{
+    m_Profile.SetRegistryKey(company);
+}
 
 }  // namespace kw

@@ -14,13 +14,15 @@
 namespace kw::test {
 namespace {
 
-const QString kWarningText = QStringLiteral(
-    "Too many collisions.\n\nPlease adjust password settings:\na) increase password length or password structure;\n"
-    "b) decrease number of generated passwords.");
+const QString kWarningText =
+    QStringLiteral("Too many collisions.\n\nPlease adjust password settings:\na) increase password "
+                   "length or password structure;\n"
+                   "b) decrease number of generated passwords.");
 
 // Sets the option controls as a user would, then presses Generate by its ID.
 struct TOptions {
-    bool upper = false, lower = false, numerals = false, dubious = false, special = false, other = false, prononce = false;
+    bool upper = false, lower = false, numerals = false, dubious = false, special = false,
+         other = false, prononce = false;
     QString length = "6";
     QString quantity = "6";
     QString own;
@@ -32,9 +34,9 @@ protected:
 
     void Set(const TOptions& o)
     {
-        const std::pair<int, bool> checks[] = {{IDC_UPPERCASE, o.upper}, {IDC_LOWERCASE, o.lower},
+        const std::pair<int, bool> checks[] = {{IDC_UPPERCASE, o.upper},   {IDC_LOWERCASE, o.lower},
                                                {IDC_NUMERALS, o.numerals}, {IDC_DUBIOUS, o.dubious},
-                                               {IDC_SPECIAL, o.special}, {IDC_OTHER, o.other},
+                                               {IDC_SPECIAL, o.special},   {IDC_OTHER, o.other},
                                                {IDC_PRONONCE, o.prononce}};
         for (auto [id, on] : checks)
             dialog->control<QCheckBox>(id)->setChecked(on);
@@ -74,7 +76,7 @@ TEST_F(GenerateTest, NothingToGenerateAddsNoRowAndShowsNothing)
     const TOptions cases[] = {
         {.lower = true, .quantity = "0"},
         {.lower = true, .quantity = "-4"},
-        {.prononce = true},                 // no character source
+        {.prononce = true},  // no character source
         {.lower = true, .length = "0"},
     };
     for (const TOptions& options : cases) {
@@ -160,7 +162,8 @@ TEST_F(GenerateTest, NewRowsFollowTheExistingOnesWithImageZero)
     const qint64 icon = dialog->ImageList().Image(0).cacheKey();
     for (int row = 0; row < both.size(); ++row) {
         EXPECT_EQ(both[row].size(), 12);
-        EXPECT_EQ(list->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey(), icon);
+        EXPECT_EQ(list->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey(),
+                  icon);
         EXPECT_TRUE(dialog->m_UsedPasswords.count(both[row].toStdU16String()));
     }
 }
@@ -184,7 +187,8 @@ TEST_F(GenerateTest, WaitCursorStaysUntilTheWarningHasBeenClosed)
     Set({.dubious = true, .quantity = "2"});
     bool waitCursorDuringBox = false;
     shell.onMessageBox = [&] {
-        waitCursorDuringBox = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        waitCursorDuringBox = QApplication::overrideCursor() &&
+                              QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     };
     Press();
     EXPECT_TRUE(waitCursorDuringBox);

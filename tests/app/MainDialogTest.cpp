@@ -20,8 +20,14 @@
 namespace kw::test {
 namespace {
 
-QLineEdit* Edit(const CKeyWrDlg& d, int id) { return d.control<QLineEdit>(id); }
-QCheckBox* Check(const CKeyWrDlg& d, int id) { return d.control<QCheckBox>(id); }
+QLineEdit* Edit(const CKeyWrDlg& d, int id)
+{
+    return d.control<QLineEdit>(id);
+}
+QCheckBox* Check(const CKeyWrDlg& d, int id)
+{
+    return d.control<QCheckBox>(id);
+}
 
 TEST_F(MainDialogTest, FirstOpenShowsTheDefaultsWithFocusOnUpperCase)
 {
@@ -56,17 +62,20 @@ TEST_F(MainDialogTest, WindowFollowsTheTemplate)
 
     // Every control of the template exists at its place, with its text.
     for (const TControlTemplate& entry : res::kKeyWrDialog.controls) {
-        if (entry.id == -1 || entry.kind == ControlKind::UpDown || entry.id == IDC_LENGTH || entry.id == IDC_QUANTITY)
+        if (entry.id == -1 || entry.kind == ControlKind::UpDown || entry.id == IDC_LENGTH ||
+            entry.id == IDC_QUANTITY)
             continue;  // spins and their buddies are placed against each other
         QWidget* widget = dialog->GetDlgItem(entry.id);
         ASSERT_NE(widget, nullptr) << entry.id;
-        EXPECT_EQ(widget->geometry(), units.ToPixels(entry.x, entry.y, entry.w, entry.h)) << entry.id;
+        EXPECT_EQ(widget->geometry(), units.ToPixels(entry.x, entry.y, entry.w, entry.h))
+            << entry.id;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             EXPECT_EQ(button->text(), QString::fromUtf16(entry.text)) << entry.id;
         }
     }
     // A spin sits against the right edge of its box, within the box's template width.
-    for (auto [box, spin, boxX, boxW] : {std::tuple{IDC_LENGTH, IDC_LENGTH_SPIN, 37, 25}, {IDC_QUANTITY, IDC_QUANTITY_SPIN, 97, 43}}) {
+    for (auto [box, spin, boxX, boxW] : {std::tuple{IDC_LENGTH, IDC_LENGTH_SPIN, 37, 25},
+                                         {IDC_QUANTITY, IDC_QUANTITY_SPIN, 97, 43}}) {
         const QRect b = dialog->GetDlgItem(box)->geometry();
         const QRect s = dialog->GetDlgItem(spin)->geometry();
         EXPECT_EQ(b.x(), units.ToPixelsX(boxX));
@@ -80,9 +89,10 @@ TEST_F(MainDialogTest, WindowFollowsTheTemplate)
 TEST_F(MainDialogTest, TabVisitsTheControlsInTemplateOrder)
 {
     auto dialog = Open();
-    const std::vector<int> expected{IDC_UPPERCASE, IDC_LOWERCASE, IDC_NUMERALS, IDC_DUBIOUS, IDC_LENGTH, IDC_QUANTITY,
-                                    IDC_SPECIAL, IDC_OTHER, IDC_PRONONCE, IDC_GENERATE, IDC_CLEAR, IDC_TEST, IDC_COPY,
-                                    IDC_SAVE, IDC_ABOUT, IDC_CLOSE, IDC_PASSWORD_LIST, IDC_UPPERCASE};
+    const std::vector<int> expected{
+        IDC_UPPERCASE, IDC_LOWERCASE, IDC_NUMERALS, IDC_DUBIOUS,  IDC_LENGTH,        IDC_QUANTITY,
+        IDC_SPECIAL,   IDC_OTHER,     IDC_PRONONCE, IDC_GENERATE, IDC_CLEAR,         IDC_TEST,
+        IDC_COPY,      IDC_SAVE,      IDC_ABOUT,    IDC_CLOSE,    IDC_PASSWORD_LIST, IDC_UPPERCASE};
     // The own-symbols box and the slider are disabled on a first run, so Tab passes them by.
     for (std::size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -121,7 +131,8 @@ TEST_F(MainDialogTest, SystemMenuEndsWithSeparatorAndAbout)
     EXPECT_EQ(commands.back(), IDM_ABOUTBOX);
     EXPECT_EQ(menu->Menu().actions().back()->text(), "&About Keywright...");
 
-    // It opens from a right click on the dialog's free area, and choosing About keeps the dialog open.
+    // It opens from a right click on the dialog's free area, and choosing About keeps the dialog
+    // open.
     const QPoint free(dialog->Units().ToPixelsX(300), dialog->Units().ToPixelsY(125));
     QContextMenuEvent click(QContextMenuEvent::Mouse, free, dialog->Window()->mapToGlobal(free));
     QApplication::sendEvent(dialog->Window(), &click);
@@ -148,7 +159,8 @@ TEST_F(MainDialogTest, StoredValuesOutOfRangeShowAsTheControlsAllowAndStoreBack)
     EXPECT_EQ(stored.value("Settings/UpperCaseChecked").toInt(), 0);
     EXPECT_EQ(stored.value("Settings/NumeralsChecked").toInt(), 0);
     EXPECT_EQ(stored.value("Settings/SpecialChecked").toInt(), 1);
-    EXPECT_EQ(stored.value("Settings/LengthValue").toInt(), 500) << "the Length box never had the focus";
+    EXPECT_EQ(stored.value("Settings/LengthValue").toInt(), 500)
+        << "the Length box never had the focus";
     EXPECT_EQ(stored.value("Settings/PrononceValue").toInt(), 2);
 }
 

@@ -46,14 +46,22 @@ struct TLeaveCase {
 TEST_F(OptionControlsTest, LeavingABoxHoldsItsValueInRange)
 {
     const TLeaveCase cases[] = {
-        {IDC_LENGTH, "0", "1", false},          {IDC_LENGTH, "7", "7", false},
-        {IDC_LENGTH, "100", "99", false},       {IDC_LENGTH, "250", "99", false},
-        {IDC_LENGTH, "-5", "1", false},         {IDC_LENGTH, "12abc", "12", false},
-        {IDC_LENGTH, "", "6", true},            {IDC_QUANTITY, "0", "1", false},
-        {IDC_QUANTITY, "-5", "1", false},       {IDC_QUANTITY, "100", "100", false},
-        {IDC_QUANTITY, "100001", "100000", false}, {IDC_QUANTITY, "12abc", "12", false},
-        {IDC_QUANTITY, "  +250 x", "250", false},  {IDC_QUANTITY, "99999999999", "100000", false},
-        {IDC_QUANTITY, "", "6", true},          {IDC_QUANTITY, "abc", "6", true},
+        {IDC_LENGTH, "0", "1", false},
+        {IDC_LENGTH, "7", "7", false},
+        {IDC_LENGTH, "100", "99", false},
+        {IDC_LENGTH, "250", "99", false},
+        {IDC_LENGTH, "-5", "1", false},
+        {IDC_LENGTH, "12abc", "12", false},
+        {IDC_LENGTH, "", "6", true},
+        {IDC_QUANTITY, "0", "1", false},
+        {IDC_QUANTITY, "-5", "1", false},
+        {IDC_QUANTITY, "100", "100", false},
+        {IDC_QUANTITY, "100001", "100000", false},
+        {IDC_QUANTITY, "12abc", "12", false},
+        {IDC_QUANTITY, "  +250 x", "250", false},
+        {IDC_QUANTITY, "99999999999", "100000", false},
+        {IDC_QUANTITY, "", "6", true},
+        {IDC_QUANTITY, "abc", "6", true},
     };
     for (const TLeaveCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.box << " <- '" << c.typed << "'");
@@ -91,9 +99,12 @@ TEST_F(OptionControlsTest, SpinsStepByOneWrappingOrStopping)
         bool up;
         const char* shown;
     } steps[] = {
-        {IDC_LENGTH, IDC_LENGTH_SPIN, "99", true, "1"},     {IDC_LENGTH, IDC_LENGTH_SPIN, "1", false, "99"},
-        {IDC_LENGTH, IDC_LENGTH_SPIN, "6", true, "7"},      {IDC_QUANTITY, IDC_QUANTITY_SPIN, "100000", true, "100000"},
-        {IDC_QUANTITY, IDC_QUANTITY_SPIN, "1", false, "1"}, {IDC_QUANTITY, IDC_QUANTITY_SPIN, "999", true, "1000"},
+        {IDC_LENGTH, IDC_LENGTH_SPIN, "99", true, "1"},
+        {IDC_LENGTH, IDC_LENGTH_SPIN, "1", false, "99"},
+        {IDC_LENGTH, IDC_LENGTH_SPIN, "6", true, "7"},
+        {IDC_QUANTITY, IDC_QUANTITY_SPIN, "100000", true, "100000"},
+        {IDC_QUANTITY, IDC_QUANTITY_SPIN, "1", false, "1"},
+        {IDC_QUANTITY, IDC_QUANTITY_SPIN, "999", true, "1000"},
     };
     for (const TStep& s : steps) {
         Box(s.box)->setText(s.start);

@@ -13,8 +13,8 @@ CGifBuilder::CGifBuilder(int width, int height, int tableBits, const char* signa
     U16(height);
     const int packed = tableBits < 0 ? 0 : 0x80 | 0x70 | tableBits;
     m_Bytes.push_back(static_cast<std::uint8_t>(packed));
-    m_Bytes.push_back(0); // background colour index
-    m_Bytes.push_back(0); // aspect ratio
+    m_Bytes.push_back(0);  // background colour index
+    m_Bytes.push_back(0);  // aspect ratio
     ColourTable(tableBits);
     m_HeaderSize = m_Bytes.size();
 }
@@ -60,7 +60,7 @@ CGifBuilder& CGifBuilder::GraphicControl(int delay, int disposal, bool transpare
     m_Bytes.insert(m_Bytes.end(), {0x21, 0xF9, 0x04});
     m_Bytes.push_back(static_cast<std::uint8_t>((disposal & 0x07) << 2 | (transparent ? 1 : 0)));
     U16(delay);
-    m_Bytes.push_back(0); // transparent colour index
+    m_Bytes.push_back(0);  // transparent colour index
     m_Bytes.push_back(0);
     return *this;
 }
@@ -75,7 +75,7 @@ CGifBuilder& CGifBuilder::Image(int left, int top, int width, int height, int lo
     U16(height);
     m_Bytes.push_back(static_cast<std::uint8_t>(localTableBits < 0 ? 0 : 0x80 | localTableBits));
     ColourTable(localTableBits);
-    m_Bytes.push_back(2); // LZW minimum code size
+    m_Bytes.push_back(2);  // LZW minimum code size
     // Clear code, one pixel of colour 0, end code, packed in 3-bit codes.
     SubBlocks(std::string{'\x44', '\x01'});
     return *this;
@@ -96,7 +96,7 @@ CGifBuilder& CGifBuilder::Application(const std::string& identifier)
     BeginBlock();
     m_Bytes.insert(m_Bytes.end(), {0x21, 0xFF, 0x0B});
     m_Bytes.insert(m_Bytes.end(), identifier.begin(), identifier.end());
-    SubBlocks(std::string{'\x01', '\x00', '\x00'}); // loop for ever
+    SubBlocks(std::string{'\x01', '\x00', '\x00'});  // loop for ever
     return *this;
 }
 
@@ -104,11 +104,11 @@ CGifBuilder& CGifBuilder::PlainText(const std::string& text)
 {
     BeginBlock();
     m_Bytes.insert(m_Bytes.end(), {0x21, 0x01, 0x0C});
-    U16(1); // text grid left
-    U16(2); // top
-    U16(40); // width
-    U16(8); // height
-    m_Bytes.insert(m_Bytes.end(), {8, 8, 1, 0}); // cell size, foreground, background
+    U16(1);                                       // text grid left
+    U16(2);                                       // top
+    U16(40);                                      // width
+    U16(8);                                       // height
+    m_Bytes.insert(m_Bytes.end(), {8, 8, 1, 0});  // cell size, foreground, background
     SubBlocks(text);
     return *this;
 }

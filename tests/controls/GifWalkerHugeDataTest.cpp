@@ -34,7 +34,8 @@ class HugeGif {
 public:
     HugeGif()
     {
-        void* span = mmap(nullptr, kSpan, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        void* span =
+            mmap(nullptr, kSpan, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (span == MAP_FAILED)
             return;
         m_Base = static_cast<std::uint8_t*>(span);
@@ -52,8 +53,8 @@ public:
         }
         close(file);
         for (std::size_t at : {std::size_t{0}, kSpan - kChunk}) {
-            if (mmap(m_Base + at, kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) ==
-                MAP_FAILED)
+            if (mmap(m_Base + at, kChunk, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
                 return;
             FillChain(m_Base + at);
         }
@@ -116,6 +117,6 @@ TEST(GifWalkerHugeDataTest, ChainEndingOnTheLastByteIsMeasuredExactly)
     EXPECT_EQ(walker.Position(), kDataSize);
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

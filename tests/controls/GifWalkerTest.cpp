@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "tests/controls/GifBuilder.h"
 #include "controls/GifWalker.h"
+#include "tests/controls/GifBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ struct ExpectedFrame {
     int height;
     int left;
     int top;
-    std::size_t firstBlock; // the frame's bytes run from this block of the builder...
-    std::size_t lastBlock;  // ...to this one, inclusive
+    std::size_t firstBlock;  // the frame's bytes run from this block of the builder...
+    std::size_t lastBlock;   // ...to this one, inclusive
 };
 
 constexpr std::size_t kEndOfData = std::numeric_limits<std::size_t>::max();
@@ -41,7 +41,7 @@ struct WalkCase {
     std::string name;
     CGifBuilder gif;
     std::vector<ExpectedFrame> frames;
-    std::size_t stopBlock; // where the walk stops once the frames are exhausted
+    std::size_t stopBlock;  // where the walk stops once the frames are exhausted
 };
 
 void PrintTo(const WalkCase& c, std::ostream* out)
@@ -107,10 +107,7 @@ std::vector<WalkCase> WalkCases()
          CGifBuilder(16, 8, 0).Image(0, 0, 16, 8).Raw(truncatedChain),
          {{-1, 0, 16, 8, 0, 0, 0, 0}},
          1},
-        {"CommentChainRunsPastTheEnd",
-         CGifBuilder(16, 8).Raw({0x21, 0xFE, 0x05, 'a', 'b'}),
-         {},
-         0},
+        {"CommentChainRunsPastTheEnd", CGifBuilder(16, 8).Raw({0x21, 0xFE, 0x05, 'a', 'b'}), {}, 0},
         {"UnknownExtensionLabelEndsTheWalk",
          CGifBuilder(16, 8, 0)
              .GraphicControl(3, 0)
@@ -199,7 +196,9 @@ TEST_P(GifWalkTest, ExtractFrameCutsEachFrameIntoAStandaloneStream)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gifs, GifWalkTest, testing::ValuesIn(WalkCases()),
-                         [](const testing::TestParamInfo<WalkCase>& param) { return param.param.name; });
+                         [](const testing::TestParamInfo<WalkCase>& param) {
+                             return param.param.name;
+                         });
 
 // ---- Measuring single blocks -----------------------------------------------------------------
 
@@ -227,23 +226,29 @@ std::vector<BlockCase> BlockCases()
 {
     const Bytes descriptor{0x2C, 0, 0, 0, 0, 1, 0, 1, 0};
     const Bytes pixelData{0x02, 0x02, 0x44, 0x01, 0x00};
-    const Bytes applicationHead{0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    const Bytes applicationHead{0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S',
+                                'C',  'A',  'P',  'E', '2', '.', '0'};
     const Bytes plainTextHead{0x21, 0x01, 0x0C, 0, 0, 0, 0, 8, 0, 8, 0, 8, 8, 1, 0};
     return {
-        {"Application", Concat({applicationHead, {0x03, 1, 0, 0, 0x00}}), Kind::ApplicationExtension, 19},
+        {"Application", Concat({applicationHead, {0x03, 1, 0, 0, 0x00}}),
+         Kind::ApplicationExtension, 19},
         {"ApplicationWithoutChain", applicationHead, Kind::ApplicationExtension, -1},
         {"Comment", {0x21, 0xFE, 0x02, 'h', 'i', 0x01, '!', 0x00}, Kind::CommentExtension, 8},
         {"EmptyComment", {0x21, 0xFE, 0x00}, Kind::CommentExtension, 3},
         {"CommentWithoutTerminator", {0x21, 0xFE, 0x02, 'h', 'i'}, Kind::CommentExtension, -1},
         // The graphic control extension is 8 bytes whatever its size byte says.
-        {"GraphicControl", {0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00}, Kind::GraphicControlExtension, 8},
+        {"GraphicControl",
+         {0x21, 0xF9, 0x04, 0x00, 0x0A, 0x00, 0x00, 0x00},
+         Kind::GraphicControlExtension,
+         8},
         {"GraphicControlOddSizeByte", {0x21, 0xF9, 0x09}, Kind::GraphicControlExtension, 8},
-        {"PlainText", Concat({plainTextHead, {0x02, 'o', 'k', 0x00}}), Kind::PlainTextExtension, 19},
+        {"PlainText", Concat({plainTextHead, {0x02, 'o', 'k', 0x00}}), Kind::PlainTextExtension,
+         19},
         {"Image", Concat({descriptor, {0x00}, pixelData}), Kind::Image, 15},
-        {"ImageSmallestLocalTable",
-         Concat({descriptor, {0x80}, Bytes(6, 0x11), pixelData}), Kind::Image, 21},
-        {"ImageLargestLocalTable",
-         Concat({descriptor, {0xA7}, Bytes(768, 0x11), pixelData}), Kind::Image, 783},
+        {"ImageSmallestLocalTable", Concat({descriptor, {0x80}, Bytes(6, 0x11), pixelData}),
+         Kind::Image, 21},
+        {"ImageLargestLocalTable", Concat({descriptor, {0xA7}, Bytes(768, 0x11), pixelData}),
+         Kind::Image, 783},
         // Interlace and sort bits without the table flag add no table.
         {"ImageFlagsWithoutTable", Concat({descriptor, {0x67}, pixelData}), Kind::Image, 15},
         {"ImageTablePastTheEnd", Concat({descriptor, {0x87}, Bytes(700, 0x00)}), Kind::Image, -1},
@@ -274,7 +279,9 @@ TEST_P(GifBlockTest, KindLengthAndSkip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, GifBlockTest, testing::ValuesIn(BlockCases()),
-                         [](const testing::TestParamInfo<BlockCase>& param) { return param.param.name; });
+                         [](const testing::TestParamInfo<BlockCase>& param) {
+                             return param.param.name;
+                         });
 
 // ---- Recognising the header and the logical screen -------------------------------------------
 
@@ -284,8 +291,8 @@ TEST(GifHeaderTest, OnlyGif87aAndGif89aAreRecognised)
         std::string text;
         bool gif;
     } cases[] = {
-        {"GIF87a", true}, {"GIF89a", true}, {"GIF89a\x10\x00", true}, {"GIF88a", false},
-        {"gif89a", false}, {"GIF89", false}, {"GIF", false}, {"\x89PNG\r\n\x1a\n", false},
+        {"GIF87a", true},  {"GIF89a", true}, {"GIF89a\x10\x00", true}, {"GIF88a", false},
+        {"gif89a", false}, {"GIF89", false}, {"GIF", false},           {"\x89PNG\r\n\x1a\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -351,7 +358,10 @@ TEST(GifHeaderTest, InvalidDataIsTakenAsEmpty)
     const struct {
         const std::uint8_t* data;
         int size;
-    } cases[] = {{nullptr, 100}, {gif.data(), -1}, {gif.data(), std::numeric_limits<int>::min()}, {gif.data(), 0}};
+    } cases[] = {{nullptr, 100},
+                 {gif.data(), -1},
+                 {gif.data(), std::numeric_limits<int>::min()},
+                 {gif.data(), 0}};
     for (const auto& c : cases) {
         CGifWalker walker;
         walker.AttachData(gif.data(), SizeOf(gif));
@@ -378,6 +388,6 @@ TEST(GifHeaderTest, DetachDataForgetsEverything)
     EXPECT_FALSE(walker.SkipFrame());
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

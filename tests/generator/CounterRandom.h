@@ -10,8 +10,7 @@ namespace kw {
 
 // Serves the raw values 0, 1, 2, ... each as `width` bytes, most significant first: fed to
 // CUniformIndex with a bound of that width, it walks every raw value the width can hold.
-class CCounterRandom final : public IRandomSource
-{
+class CCounterRandom final : public IRandomSource {
 public:
     explicit CCounterRandom(unsigned width) : m_Width(width) {}
 

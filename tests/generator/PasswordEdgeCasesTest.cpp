@@ -13,8 +13,7 @@ namespace kw {
 
 namespace {
 
-struct FixedResultCase
-{
+struct FixedResultCase {
     const char* name;
     PasswordOptions options;
     std::u16string expected;
@@ -22,9 +21,7 @@ struct FixedResultCase
     friend void PrintTo(const FixedResultCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class PasswordFixedResult : public testing::TestWithParam<FixedResultCase>
-{
-};
+class PasswordFixedResult : public testing::TestWithParam<FixedResultCase> {};
 
 TEST_P(PasswordFixedResult, GivesTheFixedText)
 {
@@ -33,18 +30,28 @@ TEST_P(PasswordFixedResult, GivesTheFixedText)
 
 const FixedResultCase kFixedResults[] = {
     {"ZeroLengthWithEveryOption",
-     {.length = 0, .upper = 1, .lower = 1, .numerals = 1, .dubious = 1, .special = 1, .other = 1,
-      .own = u"abc", .prononce = 1, .level = 2},
+     {.length = 0,
+      .upper = 1,
+      .lower = 1,
+      .numerals = 1,
+      .dubious = 1,
+      .special = 1,
+      .other = 1,
+      .own = u"abc",
+      .prononce = 1,
+      .level = 2},
      u""},
     {"OnlyPronounceable", {.length = 8, .prononce = 1, .level = 1}, u""},
     {"OwnSymbolsTypedButNotChosen", {.length = 8, .own = u"abc"}, u""},
     {"OnlyDubiousExclusion", {.length = 8, .dubious = 1}, u"ERROR"},
     {"OwnSymbolsOnlySpacesAndCommas", {.length = 8, .other = 1, .own = u" , ,, "}, u"ERROR"},
     {"OwnSymbolsEmpty", {.length = 8, .other = 1}, u"ERROR"},
-    {"OwnSymbolsAllDubious", {.length = 8, .dubious = 1, .other = 1, .own = u"O0l1"},
+    {"OwnSymbolsAllDubious",
+     {.length = 8, .dubious = 1, .other = 1, .own = u"O0l1"},
      u"ERROR: WRONG OPTIONS"},
     {"OwnDubiousLeftAfterSpacesAndCommasGo",
-     {.length = 8, .dubious = 1, .other = 1, .own = u". ,.!"}, u"ERROR: WRONG OPTIONS"},
+     {.length = 8, .dubious = 1, .other = 1, .own = u". ,.!"},
+     u"ERROR: WRONG OPTIONS"},
     {"NegativeLength", {.length = -3, .upper = 1}, u""},
     {"NegativeLengthEmptyPool", {.length = -3, .dubious = 1}, u"ERROR"},
     {"NegativeLengthOwnSpacesOnly", {.length = -3, .other = 1, .own = u"  "}, u"ERROR"},
@@ -55,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, PasswordFixedResult, testing::ValuesIn(kFixe
 
 // Every password holds only characters of the expected alphabet, and across many passwords
 // every character of it shows up: too wide and too narrow a pool both fail.
-struct AlphabetCase
-{
+struct AlphabetCase {
     const char* name;
     PasswordOptions options;
     std::u16string_view alphabet;
@@ -64,9 +70,7 @@ struct AlphabetCase
     friend void PrintTo(const AlphabetCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class PasswordAlphabet : public testing::TestWithParam<AlphabetCase>
-{
-};
+class PasswordAlphabet : public testing::TestWithParam<AlphabetCase> {};
 
 TEST_P(PasswordAlphabet, UsesExactlyTheChosenCharacters)
 {
@@ -90,26 +94,26 @@ const AlphabetCase kAlphabets[] = {
     {"Numerals", {.numerals = 1}, kDigits},
     {"Special", {.special = 1}, kSymbols},
     {"OwnSymbolsLoseSpacesAndCommas", {.other = 1, .own = u"a, b ,c"}, u"abc"},
-    {"DubiousOutOfNumeralsAndSpecial", {.numerals = 1, .dubious = 1, .special = 1},
+    {"DubiousOutOfNumeralsAndSpecial",
+     {.numerals = 1, .dubious = 1, .special = 1},
      u"23456789~@#$%&*()-=+<>"},
-    {"DubiousOutOfLetters", {.upper = 1, .lower = 1, .dubious = 1},
+    {"DubiousOutOfLetters",
+     {.upper = 1, .lower = 1, .dubious = 1},
      u"QWERTYUPASDFGHJKLZXCVBNMqwertyuipasdfghjkzxcvbnm"},
     {"DubiousOutOfOwnSymbols", {.dubious = 1, .other = 1, .own = u"a !1b"}, u"ab"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sources, PasswordAlphabet, testing::ValuesIn(kAlphabets),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Sources, PasswordAlphabet, testing::ValuesIn(kAlphabets), RowName());
 
 TEST(PasswordOwnSymbols, CallersStringIsUntouched)
 {
     const std::u16string typed = u" a, b ,c ";
     std::u16string own = typed;
-    const std::u16string password =
-        CPassword().Generate(12, 0, 0, 0, 0, 0, 1, own, 0, 0);
+    const std::u16string password = CPassword().Generate(12, 0, 0, 0, 0, 0, 1, own, 0, 0);
     EXPECT_EQ(password.size(), 12u);
     EXPECT_EQ(own, typed);
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

@@ -12,8 +12,7 @@
 namespace kw {
 
 // The ten Generate arguments by name, so a table row says which options it sets.
-struct PasswordOptions
-{
+struct PasswordOptions {
     int length = 16;
     int upper = 0;
     int lower = 0;
@@ -49,8 +48,7 @@ inline bool IsVowelUnit(char16_t c)
 }
 
 // Names a parameterised row after its `name` field.
-struct RowName
-{
+struct RowName {
     template <class Row>
     std::string operator()(const testing::TestParamInfo<Row>& row) const
     {

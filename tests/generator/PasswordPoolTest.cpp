@@ -24,8 +24,7 @@ std::vector<std::uint8_t> Indices(std::size_t count)
     return bytes;
 }
 
-struct PoolOrderCase
-{
+struct PoolOrderCase {
     const char* name;
     PasswordOptions options;
     std::u16string pool;
@@ -33,9 +32,7 @@ struct PoolOrderCase
     friend void PrintTo(const PoolOrderCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class PasswordPoolOrder : public testing::TestWithParam<PoolOrderCase>
-{
-};
+class PasswordPoolOrder : public testing::TestWithParam<PoolOrderCase> {};
 
 // Drawing indices 0, 1, 2, ... spells the pool out in order.
 TEST_P(PasswordPoolOrder, IndexSelectsCharacterInSourceOrder)
@@ -55,12 +52,12 @@ const PoolOrderCase kPoolOrders[] = {
     {"NumeralsSpecialAndOwnSymbols",
      {.numerals = 1, .special = 1, .other = 1, .own = u"z, y z"},
      u"0123456789~!@#$%^&*()-,.=+<>zyz"},
-    {"LowerCaseThenOwnSymbols", {.lower = 1, .other = 1, .own = u"QQ"},
+    {"LowerCaseThenOwnSymbols",
+     {.lower = 1, .other = 1, .own = u"QQ"},
      u"qwertyuiopasdfghjklzxcvbnmQQ"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sources, PasswordPoolOrder, testing::ValuesIn(kPoolOrders),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Sources, PasswordPoolOrder, testing::ValuesIn(kPoolOrders), RowName());
 
 // Lower case plus four own "a": 30 entries, five of them "a". Every byte value once, the 16
 // surplus ones (240 to 255) first: those are skipped, and bytes 0 to 239 hit each entry
@@ -120,6 +117,6 @@ TEST(PasswordDrawLimit, LaterPositionsDrawWithoutLimit)
     EXPECT_EQ(random.Served(), bytes.size());
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

@@ -30,27 +30,27 @@ std::vector<std::uint8_t> Draws(std::u16string_view candidates)
     return bytes;
 }
 
-struct DecisionCase
-{
+struct DecisionCase {
     const char* name;
     int prononce;
     int level;
-    std::u16string candidates; // drawn in this order; the script must be used up exactly
+    std::u16string candidates;  // drawn in this order; the script must be used up exactly
     std::u16string expected;
 
     friend void PrintTo(const DecisionCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class PronounceableDecision : public testing::TestWithParam<DecisionCase>
-{
-};
+class PronounceableDecision : public testing::TestWithParam<DecisionCase> {};
 
 TEST_P(PronounceableDecision, AcceptsAndRejectsAsTheRuleSays)
 {
     const DecisionCase& c = GetParam();
     CScriptedRandom random(Draws(c.candidates));
-    const PasswordOptions options{.length = static_cast<int>(c.expected.size()), .upper = 1,
-                                  .other = 1, .own = u"e", .prononce = c.prononce,
+    const PasswordOptions options{.length = static_cast<int>(c.expected.size()),
+                                  .upper = 1,
+                                  .other = 1,
+                                  .own = u"e",
+                                  .prononce = c.prononce,
                                   .level = c.level};
     EXPECT_EQ(Generate(options, random), c.expected);
     EXPECT_EQ(random.Served(), c.candidates.size());
@@ -74,16 +74,20 @@ const DecisionCase kDecisions[] = {
     {"UncheckedAppliesNoRule", 0, 2, u"QWRTEe", u"QWRTEe"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, PronounceableDecision, testing::ValuesIn(kDecisions),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Rules, PronounceableDecision, testing::ValuesIn(kDecisions), RowName());
 
 // Without a letter class the rules are off, even with vowels among the own symbols.
 TEST(PronounceableDecision, NoLetterClassAppliesNoRule)
 {
     // Numerals, special symbols, own "e": "e" is index 28.
     CScriptedRandom random({0, 1, 2, 28, 28, 10});
-    EXPECT_EQ(Generate({.length = 6, .numerals = 1, .special = 1, .other = 1, .own = u"e",
-                        .prononce = 1, .level = 2},
+    EXPECT_EQ(Generate({.length = 6,
+                        .numerals = 1,
+                        .special = 1,
+                        .other = 1,
+                        .own = u"e",
+                        .prononce = 1,
+                        .level = 2},
                        random),
               u"012ee~");
 }
@@ -92,8 +96,7 @@ constexpr int kPasswords = 5000;
 
 // Each non-vowel run of every password is at most maxNonVowelRun long; with strict set, vowels
 // also never touch. Counts the passwords that open with two non-vowels.
-struct Shape
-{
+struct Shape {
     int openingWithTwoNonVowels = 0;
     int ownVowels = 0;
 };
@@ -112,8 +115,8 @@ Shape CheckShapes(const PasswordOptions& options, int level)
                 ADD_FAILURE() << "level 2 broken at " << i << " of password " << n;
                 return shape;
             }
-            if (level == 1 && i >= 2 && !IsVowelUnit(password[i]) && !IsVowelUnit(password[i - 1])
-                && !IsVowelUnit(password[i - 2])) {
+            if (level == 1 && i >= 2 && !IsVowelUnit(password[i]) &&
+                !IsVowelUnit(password[i - 1]) && !IsVowelUnit(password[i - 2])) {
                 ADD_FAILURE() << "three non-vowels end at " << i << " of password " << n;
                 return shape;
             }
@@ -143,12 +146,17 @@ TEST(PronounceableShapes, Level2OwnVowelCountsAsVowel)
 
 TEST(PronounceableShapes, Level1OwnVowelCountsAsVowel)
 {
-    const Shape shape = CheckShapes({.lower = 1, .numerals = 1, .special = 1, .other = 1,
-                                     .own = u"e", .prononce = 1, .level = 1},
+    const Shape shape = CheckShapes({.lower = 1,
+                                     .numerals = 1,
+                                     .special = 1,
+                                     .other = 1,
+                                     .own = u"e",
+                                     .prononce = 1,
+                                     .level = 1},
                                     1);
     EXPECT_GT(shape.ownVowels, 0);
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

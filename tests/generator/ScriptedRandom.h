@@ -13,8 +13,7 @@ namespace kw {
 
 // Serves a fixed list of raw bytes and counts what it served. Running past the end throws, so a
 // generator that draws more than the script allows fails the test instead of looping.
-class CScriptedRandom final : public IRandomSource
-{
+class CScriptedRandom final : public IRandomSource {
 public:
     explicit CScriptedRandom(std::vector<std::uint8_t> bytes) : m_Bytes(std::move(bytes)) {}
 

@@ -14,7 +14,7 @@ namespace kw {
 
 namespace {
 
-constexpr char16_t kHigh = 0xD83D; // U+1F600 is D83D DE00
+constexpr char16_t kHigh = 0xD83D;  // U+1F600 is D83D DE00
 constexpr char16_t kLow = 0xDE00;
 const std::u16string kGrin{kHigh, kLow};
 const std::u16string kClef = u"\U0001D11E";
@@ -32,15 +32,19 @@ TEST(SurrogatePair, IsNeverAVowelNorDubious)
 {
     // Pool: upper case then U+1F600 at 26. Level 2: after a pair only a vowel may follow.
     CScriptedRandom random({26, 26, 0, 2});
-    EXPECT_EQ(Generate({.length = 2, .upper = 1, .dubious = 1, .other = 1, .own = kGrin,
-                        .prononce = 1, .level = 2},
+    EXPECT_EQ(Generate({.length = 2,
+                        .upper = 1,
+                        .dubious = 1,
+                        .other = 1,
+                        .own = kGrin,
+                        .prononce = 1,
+                        .level = 2},
                        random),
               kGrin + u"E");
     EXPECT_EQ(random.Served(), 4u);
 }
 
-struct LoneUnitCase
-{
+struct LoneUnitCase {
     const char* name;
     std::u16string own;
     std::vector<std::uint8_t> draws;
@@ -49,17 +53,15 @@ struct LoneUnitCase
     friend void PrintTo(const LoneUnitCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class SurrogateUnpaired : public testing::TestWithParam<LoneUnitCase>
-{
-};
+class SurrogateUnpaired : public testing::TestWithParam<LoneUnitCase> {};
 
 TEST_P(SurrogateUnpaired, StaysASingleEntry)
 {
     const LoneUnitCase& c = GetParam();
     CScriptedRandom random(c.draws);
-    EXPECT_EQ(Generate({.length = static_cast<int>(c.draws.size()), .other = 1, .own = c.own},
-                       random),
-              c.expected);
+    EXPECT_EQ(
+        Generate({.length = static_cast<int>(c.draws.size()), .other = 1, .own = c.own}, random),
+        c.expected);
 }
 
 const LoneUnitCase kLoneUnits[] = {
@@ -68,8 +70,7 @@ const LoneUnitCase kLoneUnits[] = {
     {"LowThenLetter", {kLow, u'y'}, {0, 1, 0}, {kLow, u'y', kLow}},
 };
 
-INSTANTIATE_TEST_SUITE_P(OwnSymbols, SurrogateUnpaired, testing::ValuesIn(kLoneUnits),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(OwnSymbols, SurrogateUnpaired, testing::ValuesIn(kLoneUnits), RowName());
 
 // Splits a password into characters, a surrogate pair being one; fails on a lone surrogate.
 std::vector<std::u16string> Characters(const std::u16string& password)
@@ -77,8 +78,8 @@ std::vector<std::u16string> Characters(const std::u16string& password)
     std::vector<std::u16string> characters;
     for (std::size_t i = 0; i < password.size(); ++i) {
         const char16_t unit = password[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < password.size()
-            && password[i + 1] >= 0xDC00 && password[i + 1] <= 0xDFFF) {
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < password.size() &&
+            password[i + 1] >= 0xDC00 && password[i + 1] <= 0xDFFF) {
             characters.push_back(password.substr(i, 2));
             ++i;
         } else {
@@ -93,8 +94,11 @@ TEST(SurrogatePair, NeverSplitOverManyPasswords)
 {
     std::set<std::u16string> seen;
     for (int n = 0; n < 2000; ++n) {
-        const std::u16string password = Generate({.lower = 1, .dubious = 1, .other = 1,
-                                                  .own = kGrin + u", " + kClef, .prononce = 1,
+        const std::u16string password = Generate({.lower = 1,
+                                                  .dubious = 1,
+                                                  .other = 1,
+                                                  .own = kGrin + u", " + kClef,
+                                                  .prononce = 1,
                                                   .level = 2});
         const std::vector<std::u16string> characters = Characters(password);
         ASSERT_EQ(characters.size(), 16u);
@@ -110,6 +114,6 @@ TEST(SurrogatePair, NeverSplitOverManyPasswords)
     EXPECT_TRUE(seen.contains(kClef));
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

@@ -18,7 +18,7 @@ namespace {
 double ChiSquareUpperTail(double x, int oddDegrees)
 {
     double tail = std::erfc(std::sqrt(x / 2));
-    double term = std::sqrt(2 * x / std::numbers::pi) * std::exp(-x / 2); // the k = 1 step
+    double term = std::sqrt(2 * x / std::numbers::pi) * std::exp(-x / 2);  // the k = 1 step
     for (int k = 1; k + 2 <= oddDegrees; k += 2) {
         tail += term;
         term *= x / (k + 2);
@@ -38,22 +38,23 @@ double ChiSquareCritical(int oddDegrees, double alpha)
     return (low + high) / 2;
 }
 
-struct PoolCase
-{
+struct PoolCase {
     const char* name;
     PasswordOptions options;
     std::u16string_view pool;
-    double referenceCritical; // regularized upper incomplete gamma, solved to 30 digits apart
+    double referenceCritical;  // regularized upper incomplete gamma, solved to 30 digits apart
 };
 
-const std::u16string kAllFour = std::u16string(kUpperLetters) + std::u16string(kLowerLetters)
-                                + std::u16string(kDigits) + std::u16string(kSymbols);
+const std::u16string kAllFour = std::u16string(kUpperLetters) + std::u16string(kLowerLetters) +
+                                std::u16string(kDigits) + std::u16string(kSymbols);
 
 const PoolCase kPools[] = {
     {"Numerals", {.length = 99, .numerals = 1}, kDigits, 44.8109378706878},
     {"LowerCase", {.length = 99, .lower = 1}, kLowerLetters, 73.8945386228681},
-    {"AllFourClasses", {.length = 99, .upper = 1, .lower = 1, .numerals = 1, .special = 1},
-     kAllFour, 153.706526422919},
+    {"AllFourClasses",
+     {.length = 99, .upper = 1, .lower = 1, .numerals = 1, .special = 1},
+     kAllFour,
+     153.706526422919},
 };
 
 // About a million characters in all, a third per pool. Each pool's statistic is held against
@@ -61,7 +62,7 @@ const PoolCase kPools[] = {
 TEST(SystemRandomChiSquare, CharactersAreUniformOverThePool)
 {
     constexpr double kFalseAlarm = 1e-6;
-    constexpr int kPasswordsPerPool = 3367; // x 99 characters = 333,333
+    constexpr int kPasswordsPerPool = 3367;  // x 99 characters = 333,333
 
     for (const PoolCase& c : kPools) {
         SCOPED_TRACE(c.name);
@@ -90,6 +91,6 @@ TEST(SystemRandomChiSquare, CharactersAreUniformOverThePool)
     }
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

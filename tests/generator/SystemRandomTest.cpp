@@ -27,7 +27,7 @@ std::u16string AnyPassword()
 
 TEST(SystemRandom, ForkedChildDrawsFreshBytes)
 {
-    AnyPassword(); // leaves this thread's buffer mostly unread
+    AnyPassword();  // leaves this thread's buffer mostly unread
 
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
@@ -63,14 +63,14 @@ void BreakGetrandom()
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     sock_fprog program{static_cast<unsigned short>(std::size(rules)), rules};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
-        || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-        _exit(3); // not the death the test expects, so it fails
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        _exit(3);  // not the death the test expects, so it fails
 }
 
 TEST(SystemRandomDeathTest, FailingSourceStopsTheProgram)
 {
-    AnyPassword(); // the child starts from this buffer and must still go to the system
+    AnyPassword();  // the child starts from this buffer and must still go to the system
     EXPECT_DEATH(
         {
             BreakGetrandom();
@@ -79,6 +79,6 @@ TEST(SystemRandomDeathTest, FailingSourceStopsTheProgram)
         "system random source failed \\(getrandom: Function not implemented\\)");
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

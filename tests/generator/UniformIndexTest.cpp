@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Raw bytes to indices: every index equally often, and the surplus raw values skipped.
+#include "generator/UniformIndex.h"
 #include "tests/generator/CounterRandom.h"
 #include "tests/generator/ScriptedRandom.h"
-#include "generator/UniformIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,14 @@ namespace kw {
 
 namespace {
 
-std::uint64_t RawValuesOfWidth(unsigned width) { return std::uint64_t{1} << (8 * width); }
-
-struct ExhaustiveCase
+std::uint64_t RawValuesOfWidth(unsigned width)
 {
+    return std::uint64_t{1} << (8 * width);
+}
+
+struct ExhaustiveCase {
     std::size_t bound;
-    unsigned width; // bytes per raw value that this bound needs
+    unsigned width;  // bytes per raw value that this bound needs
 
     friend void PrintTo(const ExhaustiveCase& row, std::ostream* out)
     {
@@ -28,9 +30,7 @@ struct ExhaustiveCase
     }
 };
 
-class UniformIndexExhaustive : public testing::TestWithParam<ExhaustiveCase>
-{
-};
+class UniformIndexExhaustive : public testing::TestWithParam<ExhaustiveCase> {};
 
 // Feeds every raw value of the width once, in ascending order: the surplus values (the top
 // rawCount % bound) must be skipped and every index must come out rawCount / bound times.
@@ -69,10 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Bounds, UniformIndexExhaustive,
 
 // Widths too large to walk: the first rejected raw value and the largest one are skipped, and
 // the last accepted one gives the top index.
-struct BoundaryCase
-{
+struct BoundaryCase {
     std::size_t bound;
-    std::vector<std::uint8_t> bytes; // two rejected raw values, then the last accepted one
+    std::vector<std::uint8_t> bytes;  // two rejected raw values, then the last accepted one
 
     friend void PrintTo(const BoundaryCase& row, std::ostream* out)
     {
@@ -80,9 +79,7 @@ struct BoundaryCase
     }
 };
 
-class UniformIndexBoundary : public testing::TestWithParam<BoundaryCase>
-{
-};
+class UniformIndexBoundary : public testing::TestWithParam<BoundaryCase> {};
 
 TEST_P(UniformIndexBoundary, LastAcceptedRawValueGivesTopIndex)
 {
@@ -98,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BoundaryCase{std::size_t{3} << 30,
                                  {0xC0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xBF, 0xFF, 0xFF, 0xFF}},
                     BoundaryCase{std::size_t{3} << 62,
-                                 {0xC0, 0, 0, 0, 0, 0, 0, 0,
+                                 {0xC0, 0,    0,    0,    0,    0,    0,    0,
                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                   0xBF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
     [](const auto& row) { return "Bits" + std::to_string(row.param.bytes.size() / 3 * 8); });
@@ -110,6 +107,6 @@ TEST(UniformIndex, SingleEntryNeedsNoRandomBytes)
     EXPECT_EQ(random.Served(), 0u);
 }
 
-} // namespace
+}  // namespace
 
 }  // namespace kw

@@ -22,7 +22,8 @@ constexpr TControlTemplate kControls[] = {
     {13, ControlKind::Edit, u"", 4, 40, 40, 14, kTabStop | kBorder},
     {1, ControlKind::DefPushButton, u"OK", 60, 60, 40, 14, kTabStop},
 };
-constexpr TDialogTemplate kTemplate{900, u"Test", 120, 80, u"MS Sans Serif", 8, false, true, kControls};
+constexpr TDialogTemplate kTemplate{900, u"Test", 120,  80,       u"MS Sans Serif",
+                                    8,   false,   true, kControls};
 
 class CSampleDlg : public CDialog {
 public:
@@ -49,7 +50,8 @@ protected:
 
 TEST(DataExchange, CheckValuesOutsideZeroToTwoShowCleared)
 {
-    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {3, false}, {7, false}, {-1, false}};
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true},  {2, true},
+                                          {3, false}, {7, false}, {-1, false}};
     for (auto [value, shown] : cases) {
         CSampleDlg dialog;
         dialog.check = value;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Where the application's profile lives once the company is named.
 #include "tests/settings/QtPrint.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/settings/TestFiles.h"
+#include "tests/support/ScopedEnv.h"
 
 #include "platform/core/AppProfile.h"
 
@@ -48,8 +48,7 @@ TEST(AppProfile, WithoutAUsableConfigHomeLivesInDotConfig)
         const ScopedEnv config("XDG_CONFIG_HOME", row);
         CAppProfile profile;
         profile.SetRegistryKey(QStringLiteral("Brindlewick"));
-        EXPECT_EQ(profile.FileName(),
-                  home.Path(QStringLiteral("home/.config/") + kFile));
+        EXPECT_EQ(profile.FileName(), home.Path(QStringLiteral("home/.config/") + kFile));
     }
 }
 

@@ -25,8 +25,7 @@ const QString kSection = QStringLiteral("Settings");
 const QString kLength = QStringLiteral("LengthValue");
 const QString kText = QStringLiteral("OtherStringsValue");
 
-class IniProfileTest : public ::testing::Test
-{
+class IniProfileTest : public ::testing::Test {
 protected:
     // The file's content after the [Settings] line.
     void Store(const QByteArray& entries)
@@ -93,8 +92,7 @@ TEST_F(IniProfileTest, IntegersComeBackExactly)
 TEST_F(IniProfileTest, IntegerEntriesAsWrittenByHand)
 {
     const int kDefault = -424242;
-    const struct
-    {
+    const struct {
         QByteArray Written;
         int Expected;
     } rows[] = {
@@ -120,7 +118,10 @@ TEST_F(IniProfileTest, IntegerEntriesAsWrittenByHand)
         {"1e3", kDefault},
         {"1,2", kDefault},
         {"\xEF\xBC\x91\xEF\xBC\x92", kDefault},  // full-width digits
-        {QByteArray("1\0" "2", 3), kDefault},
+        {QByteArray("1\0"
+                    "2",
+                    3),
+         kDefault},
         {"@ByteArray(12)", kDefault},
         {"@Rect(1 2 3 4)", kDefault},
         {"@Variant(\\0\\0\\0\\x2\\0\\0\\0\\f)", kDefault},
@@ -137,8 +138,7 @@ TEST_F(IniProfileTest, IntegerEntriesAsWrittenByHand)
 // as a list, and '@' forms it reads as other types come back as the file shows them.
 TEST_F(IniProfileTest, TextEntriesAsWrittenByHand)
 {
-    const struct
-    {
+    const struct {
         QByteArray Written;
         QString Expected;
     } rows[] = {
@@ -170,8 +170,7 @@ TEST_F(IniProfileTest, TextEntriesAsWrittenByHand)
 TEST_F(IniProfileTest, AFailedWriteSaysSoAndChangesNothing)
 {
     enum : int { DenyFile = 1, DenyFolder = 2 };
-    const struct
-    {
+    const struct {
         const char* Name;
         int Denied;
     } rows[] = {
@@ -198,8 +197,8 @@ TEST_F(IniProfileTest, AFailedWriteSaysSoAndChangesNothing)
             modes.emplace_back(folder, 0555);
         {
             DeniedAccess denied(modes, [&] {
-                return ((row.Denied & DenyFile) && CanWriteFile(m_File))
-                       || ((row.Denied & DenyFolder) && CanCreateIn(folder));
+                return ((row.Denied & DenyFile) && CanWriteFile(m_File)) ||
+                       ((row.Denied & DenyFolder) && CanCreateIn(folder));
             });
             ASSERT_TRUE(denied.Holds()) << "writes cannot be denied to this process";
             EXPECT_FALSE(profile.WriteProfileInt(kSection, kLength, 99));

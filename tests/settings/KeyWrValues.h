@@ -13,8 +13,7 @@ namespace kw {
 
 // Keywright's settings as the program expects to find them: name, kind and default of each value,
 // in the order they are loaded and saved.
-struct ExpectedEntry
-{
+struct ExpectedEntry {
     QString Key;
     bool IsText;
     QVariant Default;

@@ -11,8 +11,7 @@ namespace kw {
 
 namespace {
 
-class PrivateHome : public ::testing::Environment
-{
+class PrivateHome : public ::testing::Environment {
 public:
     void SetUp() override
     {

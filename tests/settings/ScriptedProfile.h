@@ -14,11 +14,9 @@ namespace kw {
 
 // A profile held in memory that answers reads from Stored, records every call in order, and
 // fails the write of FailingKey.
-class ScriptedProfile final : public kw::IProfile
-{
+class ScriptedProfile final : public kw::IProfile {
 public:
-    struct Call
-    {
+    struct Call {
         QString Operation;  // "GetInt", "GetString", "WriteInt" or "WriteString"
         QString Section;
         QString Key;

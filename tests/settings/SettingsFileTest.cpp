@@ -45,8 +45,7 @@ QByteArray WithNuls(QByteArray bytes)
     return bytes.replace('~', '\0');
 }
 
-class SettingsFileTest : public ::testing::Test
-{
+class SettingsFileTest : public ::testing::Test {
 protected:
     // A file of its own for each case: QSettings remembers every file it has seen in this process.
     QString NewFile()
@@ -131,8 +130,7 @@ TEST_F(SettingsFileTest, AReadOnlyStoreFailsTheSaveAndLosesNothing)
 // the next save leaves a clean file that loads back the same.
 TEST_F(SettingsFileTest, ADamagedFileGivesWhatCanBeRead)
 {
-    const struct
-    {
+    const struct {
         const char* Name;
         QByteArray Content;
         Values Readable;
@@ -140,7 +138,8 @@ TEST_F(SettingsFileTest, ADamagedFileGivesWhatCanBeRead)
         {"garbage text around the entries",
          "garbage text\n[Settings]\nLengthValue=12\nthis line is no entry\nPasswordsQuantity=9\n",
          {{QStringLiteral("LengthValue"), 12}, {QStringLiteral("PasswordsQuantity"), 9}}},
-        {"section header without its bracket", "[Settings\nLengthValue=12\n",
+        {"section header without its bracket",
+         "[Settings\nLengthValue=12\n",
          {{QStringLiteral("LengthValue"), 12}}},
         {"NUL bytes",
          WithNuls("[Settings]\nLengthValue=1~2\nPasswordsQuantity=9~\n~~\nOtherStringsValue=a~b\n"
@@ -184,8 +183,7 @@ TEST_F(SettingsFileTest, ADamagedFileGivesWhatCanBeRead)
 // harm to what the file holds.
 TEST_F(SettingsFileTest, AnUnreadableStoreGivesTheDefaults)
 {
-    const struct
-    {
+    const struct {
         const char* Name;
         bool Folder;
     } rows[] = {{"unreadable file", false}, {"folder without access", true}};

@@ -84,8 +84,7 @@ TEST(SettingsTable, SaveWritesEveryMemberInTableOrder)
 
 TEST(SettingsTable, SaveStopsAtTheFirstFailedWrite)
 {
-    struct Row
-    {
+    struct Row {
         QString FailingKey;
         size_t Attempts;  // writes tried, the failed one included
     };
@@ -112,8 +111,7 @@ TEST(SettingsTable, SaveStopsAtTheFirstFailedWrite)
 // Entries of a kind other than integer or text are passed over by both walks.
 TEST(SettingsTable, EntriesOfAnUnknownKindAreSkipped)
 {
-    class OddSettings : public kw::CSettings
-    {
+    class OddSettings : public kw::CSettings {
     public:
         OddSettings()
         {

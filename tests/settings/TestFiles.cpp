@@ -88,7 +88,7 @@ DeniedAccess::DeniedAccess(std::vector<std::pair<QString, mode_t>> modes,
 {
     for (const auto& [path, mode] : modes) {
         const QByteArray name = QFile::encodeName(path);
-        struct stat status{};
+        struct stat status {};
         if (::stat(name.constData(), &status) != 0 || ::chmod(name.constData(), mode) != 0) {
             ADD_FAILURE() << "cannot change the permissions of " << path.toStdString();
             continue;

@@ -15,8 +15,7 @@
 namespace kw {
 
 // A folder of its own for one test, removed afterwards.
-class TestFolder
-{
+class TestFolder {
 public:
     TestFolder();
     QString Path(const QString& relative) const;
@@ -41,8 +40,7 @@ bool CanCreateIn(const QString& folder);
 // Sets permission bits for its lifetime, and makes them bind this process. Root passes them by:
 // when stillAllowed() shows the access still goes through, the capabilities that bypass the bits
 // leave the effective set until the end. Holds() tells whether the access is denied now.
-class DeniedAccess
-{
+class DeniedAccess {
 public:
     DeniedAccess(std::vector<std::pair<QString, mode_t>> modes, std::function<bool()> stillAllowed);
     ~DeniedAccess();

@@ -8,13 +8,12 @@
 namespace kw {
 
 // Sets an environment variable, or removes it for std::nullopt, until the end of the scope.
-class ScopedEnv
-{
+class ScopedEnv {
 public:
     ScopedEnv(const char* name, const std::optional<QByteArray>& value)
-        : m_Name(name), m_Former(qEnvironmentVariableIsSet(name)
-                                     ? std::optional<QByteArray>(qgetenv(name))
-                                     : std::nullopt)
+        : m_Name(name)
+        , m_Former(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                   : std::nullopt)
     {
         Apply(value);
     }

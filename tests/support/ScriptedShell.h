@@ -23,7 +23,8 @@ class CScriptedShell final : public IShell {
 public:
     CScriptedShell() : m_Install(*this) {}
 
-    int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags) override
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                   unsigned flags) override
     {
         messageBoxes.push_back({text, caption, flags, owner != nullptr});
         if (onMessageBox)

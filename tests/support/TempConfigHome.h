@@ -22,7 +22,8 @@ public:
     QString SettingsFile() const
     {
         const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-        return m_Dir.path() + QStringLiteral("/Brindlewick/") + QFileInfo(program).completeBaseName() + QStringLiteral(".ini");
+        return m_Dir.path() + QStringLiteral("/Brindlewick/") +
+               QFileInfo(program).completeBaseName() + QStringLiteral(".ini");
     }
 
     // Writes the settings file as a user or an older run might have left it.
