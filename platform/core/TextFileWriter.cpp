@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -75,14 +76,16 @@ CTextFileWriter::~CTextFileWriter()
 
 Expected<void, TFileError> CTextFileWriter::Write(std::string_view bytes)
 {
-    if (bytes.size() > kBufferSize - m_Used) {
-        if (auto flushed = Flush(); !flushed)
-            return flushed;
-        if (bytes.size() >= kBufferSize)
-            return WriteOut(bytes.data(), bytes.size());
+    while (!bytes.empty()) {
+        if (m_Used == kBufferSize) {
+            if (auto flushed = Flush(); !flushed)
+                return flushed;
+        }
+        const std::size_t part = std::min(bytes.size(), kBufferSize - m_Used);
+        std::memcpy(m_Buffer.get() + m_Used, bytes.data(), part);
+        m_Used += part;
+        bytes.remove_prefix(part);
     }
-    std::memcpy(m_Buffer.get() + m_Used, bytes.data(), bytes.size());
-    m_Used += bytes.size();
     return {};
 }
 

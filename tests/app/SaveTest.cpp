@@ -12,9 +12,11 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,26 @@ mode_t ModeOf(const QString& path)
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
     return status.st_mode & 07777;
 }
+
+// Lowers the limit of open files to the number open now, so the next open fails.
+class CNoFreeDescriptor {
+public:
+    CNoFreeDescriptor()
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &m_Former), 0);
+        const int next = ::dup(0);  // the lowest free descriptor
+        ::close(next);
+        rlimit lowered = m_Former;
+        lowered.rlim_cur = static_cast<rlim_t>(next);
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    }
+    ~CNoFreeDescriptor() { ::setrlimit(RLIMIT_NOFILE, &m_Former); }
+    CNoFreeDescriptor(const CNoFreeDescriptor&) = delete;
+    CNoFreeDescriptor& operator=(const CNoFreeDescriptor&) = delete;
+
+private:
+    rlimit m_Former{};
+};
 
 class SaveTest : public MainDialogTest {
 protected:
@@ -210,12 +232,15 @@ TEST_F(SaveTest, FileErrorsShowTheTextOfTheirCause)
         QString path;
         QString text;
         bool opened;
+        bool noFreeDescriptor = false;
     } cases[] = {
         {"read-only file", readOnly, "Access to %1 was denied.", false},
         {"missing folder", folder.Path("missing/name.txt"), "%1 was not found.", false},
         {"path through a file", readOnly + "/name.txt", "%1 contains an incorrect path.", false},
         {"folder as target", folder.Path("folder"), "Access to %1 was denied.", false},
         {"FIFO nobody reads", fifo, "An unknown error occurred while accessing %1.", false},
+        {"no free descriptor", folder.Path("new.txt"),
+         "Could not open %1 because there are too many open files.", false, true},
         {"failed write", "/dev/full", "Disk full while accessing %1.", true},
     };
     DeniedAccess denied({{readOnly, 0444}}, [&] { return CanWriteFile(readOnly); });
@@ -224,7 +249,12 @@ TEST_F(SaveTest, FileErrorsShowTheTextOfTheirCause)
         SCOPED_TRACE(c.name);
         shell.messageBoxes.clear();
         shell.opened.clear();
-        SaveAs(c.path);
+        {
+            std::optional<CNoFreeDescriptor> limit;
+            if (c.noFreeDescriptor)
+                limit.emplace();
+            SaveAs(c.path);
+        }
         EXPECT_EQ(OnlyBoxText(), c.text.arg(c.path));
         EXPECT_EQ(shell.opened, c.opened ? QList<QString>{c.path} : QList<QString>{});
         EXPECT_EQ(dialog->Rows().rowCount(), 2);
