@@ -19,13 +19,13 @@ struct TRounding {
 const TRounding kRoundings[] = {
     {"whole base", 8, 4, 8, 4},
     {"exact quarter", 8, 1, 2, 1},
-    {"quarters round to nearest", 7, 1, 2, 1},      // 1.75, 0.875
-    {"half rounds up", 7, 2, 4, 2},                 // 3.5, 1.75
-    {"below half rounds down", 7, 3, 5, 3},         // 5.25, 2.625
-    {"eighths of the height", 13, 4, 13, 7},        // 13, 6.5
-    {"template width at 96 dpi", 7, 312, 546, 273}, // 546, 273
+    {"quarters round to nearest", 7, 1, 2, 1},         // 1.75, 0.875
+    {"half rounds up", 7, 2, 4, 2},                    // 3.5, 1.75
+    {"below half rounds down", 7, 3, 5, 3},            // 5.25, 2.625
+    {"eighths of the height", 13, 4, 13, 7},           // 13, 6.5
+    {"template width at 96 dpi", 7, 312, 546, 273},    // 546, 273
     {"template height at 96 dpi", 13, 247, 803, 401},  // 802.75, 401.375
-    {"120 dpi base", 9, 6, 14, 7},                  // 13.5, 6.75
+    {"120 dpi base", 9, 6, 14, 7},                     // 13.5, 6.75
     {"zero", 7, 0, 0, 0},
     {"negative half rounds away from zero", 7, -2, -4, -2},  // -3.5, -1.75
 };
