@@ -103,11 +103,22 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent)
         widget = button;
         break;
     }
-    case ControlKind::ListView:
-        widget = new CListCtrl(parent);
-        widget->setFocusPolicy(inputFocus);
+    case ControlKind::ListView: {
+        auto* list = new CListCtrl(parent);
+        if (control.style & kListMode)
+            list->SetListMode();
+        if (control.style & kShowSelAlways)
+            list->SetShowSelectionAlways();
+        list->setFocusPolicy(inputFocus);
+        widget = list;
         break;
     }
+    }
+    // A static without the notify style lets the mouse through to the dialog beneath it.
+    const bool isStatic = control.kind == ControlKind::Label ||
+                          control.kind == ControlKind::Picture || control.kind == ControlKind::Icon;
+    if (isStatic && !(control.style & kNotify))
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     return widget;
 }
 

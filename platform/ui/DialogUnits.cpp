@@ -16,6 +16,11 @@ CDialogUnits::CDialogUnits(const QFont& font)
     m_BaseY = std::max(QFontMetrics(font).height(), 1);
 }
 
+CDialogUnits::CDialogUnits(int baseX, int baseY)
+    : m_BaseX(baseX < 1 ? 1 : baseX)
+    , m_BaseY(baseY < 1 ? 1 : baseY)
+{}
+
 int CDialogUnits::ToPixelsX(int units) const
 {
     return static_cast<int>(std::lround(units * m_BaseX / 4));

@@ -13,6 +13,8 @@ namespace kw {
 class CDialogUnits {
 public:
     explicit CDialogUnits(const QFont& font);
+    // From base units measured elsewhere (each at least 1).
+    CDialogUnits(int baseX, int baseY);
     qreal BaseX() const { return m_BaseX; }
     int BaseY() const { return m_BaseY; }
     int ToPixelsX(int units) const;

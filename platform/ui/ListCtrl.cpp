@@ -14,9 +14,6 @@ CListCtrl::CListCtrl(QWidget* parent)
     , m_ColumnWidth(new CListColumnWidth(*this))
 {
     setItemDelegate(m_ColumnWidth);
-    setViewMode(QListView::ListMode);
-    setFlow(QListView::TopToBottom);
-    setWrapping(true);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     // Laying out a million rows in batches keeps the window responsive meanwhile.
@@ -27,8 +24,17 @@ CListCtrl::CListCtrl(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
     setMovement(QListView::Static);
+}
 
-    // Keep the selection as visible without the focus as with it.
+void CListCtrl::SetListMode()
+{
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+}
+
+void CListCtrl::SetShowSelectionAlways()
+{
     QPalette p = palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight,
                p.color(QPalette::Active, QPalette::Highlight));

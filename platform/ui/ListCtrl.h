@@ -26,13 +26,17 @@ private:
     QList<QIcon> m_Images;
 };
 
-// A list view in list mode: items flow top to bottom, then into the next column; several
-// rows may be selected and the selection stays visible while another control has the focus.
-// The rows, and the images they show, live in a model that the owner supplies.
+// A list view of small rows of which several may be selected. The rows, and the images they
+// show, live in a model that the owner supplies.
 class CListCtrl : public QListView {
     Q_OBJECT
 public:
     explicit CListCtrl(QWidget* parent);
+
+    // Items flow top to bottom, then into the next column.
+    void SetListMode();
+    // The selection stays as visible while another control has the focus as with it.
+    void SetShowSelectionAlways();
 
     int GetItemCount() const;
     // Selected rows in ascending order.
