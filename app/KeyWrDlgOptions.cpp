@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The option controls: enabling rules, limits applied when a box is left, and colours.
+// The option controls: enabling rules and limits applied when a box is left.
 #include "app/KeyWrDlg.h"
 
 #include "res/ResourceIds.h"
 
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
-
-#include <QPalette>
 
 namespace kw {
 
@@ -47,23 +45,6 @@ void CKeyWrDlg::HoldInRange(int& value, const CSpinButtonCtrl& spin, bool range3
     if (value > upper)
         value = upper;
     UpdateData(false);
-}
-
-void CKeyWrDlg::ApplyColours()
-{
-    QPalette palette = Window()->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(group, role, Qt::white);
-        for (const QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(group, role, Qt::black);
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Button, Qt::white);
-    Window()->setPalette(palette);
-    Window()->setAutoFillBackground(true);
 }
 
 }  // namespace kw

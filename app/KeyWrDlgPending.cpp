@@ -5,13 +5,6 @@
 namespace kw {
 
 void CKeyWrDlg::OnAbout() {}
-void CKeyWrDlg::OnClear() {}
 void CKeyWrDlg::OnSave() {}
-void CKeyWrDlg::OnTest() {}
-void CKeyWrDlg::OnListDoubleClick() {}
-void CKeyWrDlg::OnCopy() {}
-void CKeyWrDlg::OnListReturn() {}
-void CKeyWrDlg::OnListRightClick() {}
-void CKeyWrDlg::OnCopyCommand() {}
 
 }  // namespace kw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Dialog.h"
 
+#include "platform/ui/ControlEvents.h"
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Shell.h"
@@ -8,14 +9,10 @@
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/WinApp.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace kw {
 
@@ -80,36 +77,11 @@ private:
     CDialog& m_Owner;
 };
 
-// Turns events of the controls into the dialog's notifications.
-class CDialog::CControlEvents final : public QObject {
-public:
-    explicit CControlEvents(CDialog& dialog) : m_Dialog(dialog) {}
-
-    void Watch(int id, QWidget* widget)
-    {
-        widget->setProperty("kwControlId", id);
-        widget->installEventFilter(this);
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-            view->viewport()->setProperty("kwControlId", id);
-            view->viewport()->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QVariant id = watched->property("kwControlId");
-        return id.isValid() && m_Dialog.FilterControlEvent(id.toInt(), event);
-    }
-
-private:
-    CDialog& m_Dialog;
-};
-
 CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)
     : m_Template(tpl)
     , m_Parent(parent)
-    , m_ControlEvents(std::make_unique<CControlEvents>(*this))
+    , m_ControlEvents(std::make_unique<CControlEvents>(
+          [this](const TNotify& notify) { return Dispatch(notify, nullptr); }))
 {}
 
 CDialog::~CDialog()
@@ -198,72 +170,52 @@ void CDialog::BuildControls()
         if (entry.id != -1) {
             widget->setObjectName(QStringLiteral("id%1").arg(entry.id));
             m_Controls[entry.id] = widget;
-            WireControl(entry.id, widget);
+            m_ControlEvents->Watch(entry.id, entry.kind, widget);
         }
         widget->show();
         previous = widget;
     }
 }
 
-void CDialog::WireControl(int id, QWidget* widget)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        connect(button, &QAbstractButton::clicked, this,
-                [this, id] { Dispatch(id, Notify::Clicked); });
-    m_ControlEvents->Watch(id, widget);
-}
-
-bool CDialog::FilterControlEvent(int id, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::FocusOut:
-        // A popup menu does not take the keyboard focus from the control.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-            qobject_cast<QLineEdit*>(GetDlgItem(id)))
-            Dispatch(id, Notify::KillFocus);
-        return false;
-    case QEvent::MouseButtonDblClick:
-        if (qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
-            Dispatch(id, Notify::DoubleClick);
-        return false;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
-            qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
-            Dispatch(id, Notify::RightClick);
-        return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            qobject_cast<QAbstractItemView*>(GetDlgItem(id)) &&
-            m_Handlers.count({id, Notify::Return})) {
-            Dispatch(id, Notify::Return);
-            return true;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
-void CDialog::Bind(int id, Notify what, std::function<void()> handler)
+void CDialog::Bind(int id, Notify what, Handler handler)
 {
     m_Handlers[{id, what}] = std::move(handler);
 }
 
-void CDialog::Dispatch(int id, Notify what)
+bool CDialog::Dispatch(const TNotify& notify, long* result)
 {
+    long ignored = 0;
+    if (!result)
+        result = &ignored;
     // Notifications raised by the exchange itself (a message box taking the focus) are dropped.
     if (IsExchanging())
-        return;
-    if (const auto found = m_Handlers.find({id, what}); found != m_Handlers.end()) {
-        found->second();
-        return;
+        return false;
+    if (const auto found = m_Handlers.find({notify.id, notify.code}); found != m_Handlers.end()) {
+        found->second(notify, result);
+        return true;
     }
-    if (what == Notify::Clicked && id == IDOK)
+    if (notify.code != Notify::Clicked)
+        return false;
+    if (notify.id == IDOK)
         OnOK();
-    else if (what == Notify::Clicked && id == IDCANCEL)
+    else if (notify.id == IDCANCEL)
         OnCancel();
+    else
+        return false;
+    return true;
+}
+
+long CDialog::SendNotify(const TNotify& notify)
+{
+    long result = 0;
+    Dispatch(notify, &result);
+    return result;
+}
+
+void CDialog::Invalidate()
+{
+    if (m_Window)
+        m_Window->update();
 }
 
 void CDialog::FocusFirstTabStop()

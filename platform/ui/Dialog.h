@@ -6,6 +6,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/Notify.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,18 +17,10 @@
 
 namespace kw {
 
+class CControlEvents;
 class CDataExchange;
 class CSystemMenu;
 class CDialogWindow;
-
-// Control notifications a dialog can bind.
-enum class Notify {
-    Clicked,      // a button was pressed
-    KillFocus,    // an edit box lost the keyboard focus
-    DoubleClick,  // a double click in a list
-    Return,       // Enter in a list
-    RightClick,   // a right click in a list
-};
 
 class CDialog : public QObject {
     Q_OBJECT
@@ -58,6 +51,8 @@ public:
     const CDialogUnits& Units() const { return *m_Units; }
     CSystemMenu* GetSystemMenu() const { return m_SystemMenu.get(); }
     int Result() const { return m_Result; }
+    // Repaints the whole window and every control in it.
+    void Invalidate();
 
     // Entry points the platform calls; public so tests can drive them as the platform does.
     virtual bool PreTranslateMessage(QObject* target, QEvent* event);
@@ -65,6 +60,10 @@ public:
     virtual void OnSysCommand(unsigned command);
     virtual void OnOK();
     virtual void OnCancel();
+
+    // Delivers a notification as its control raises it; returns the result the handler left
+    // in its slot (0 when it left it alone or no handler is bound).
+    long SendNotify(const TNotify& notify);
 
     // The dialog whose window holds the widget, if any.
     static CDialog* FromWidget(const QWidget* widget);
@@ -74,11 +73,22 @@ protected:
     virtual void DoDataExchange(CDataExchange& dx);
     // Lets a dialog supply its own class for one control; nullptr means the standard one.
     virtual QWidget* CreateControl(const TControlTemplate& control, QWidget* parent);
+    // Black text on white for the window and every control, whatever the desktop's colours.
+    void SetBlackOnWhite();
 
     template <class D>
     void on(int id, Notify what, void (D::*handler)())
     {
-        Bind(id, what, [this, handler] { (static_cast<D*>(this)->*handler)(); });
+        Bind(id, what,
+             [this, handler](const TNotify&, long*) { (static_cast<D*>(this)->*handler)(); });
+    }
+    // A handler given the notification header and the slot for its result.
+    template <class D>
+    void on(int id, Notify what, void (D::*handler)(const TNotify&, long*))
+    {
+        Bind(id, what, [this, handler](const TNotify& notify, long* result) {
+            (static_cast<D*>(this)->*handler)(notify, result);
+        });
     }
     template <class D>
     void onCommand(int command, void (D::*handler)())
@@ -88,11 +98,11 @@ protected:
 
 private:
     friend class CDialogWindow;
-    void Bind(int id, Notify what, std::function<void()> handler);
-    void Dispatch(int id, Notify what);
-    bool FilterControlEvent(int id, QEvent* event);
+    using Handler = std::function<void(const TNotify&, long*)>;
+    void Bind(int id, Notify what, Handler handler);
+    // Runs the bound handler, or the dialog's own handling of OK and Cancel; false when neither.
+    bool Dispatch(const TNotify& notify, long* result);
     void BuildControls();
-    void WireControl(int id, QWidget* widget);
     void FocusFirstTabStop();
     QWidget* OwnerWindow() const;
 
@@ -101,12 +111,11 @@ private:
     std::unique_ptr<CDialogWindow> m_Window;
     std::optional<CDialogUnits> m_Units;
     std::map<int, QPointer<QWidget>> m_Controls;
-    std::map<std::pair<int, Notify>, std::function<void()>> m_Handlers;
+    std::map<std::pair<int, Notify>, Handler> m_Handlers;
     std::map<int, std::function<void()>> m_Commands;
     std::unique_ptr<CSystemMenu> m_SystemMenu;
     int m_ExchangeDepth = 0;
     int m_Result = -1;
-    class CControlEvents;
     std::unique_ptr<CControlEvents> m_ControlEvents;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ListCtrl.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <algorithm>
 
@@ -59,6 +60,47 @@ QList<int> CListCtrl::GetSelectedRows() const
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+int CListCtrl::GetSelectedCount() const
+{
+    if (!selectionModel())
+        return 0;
+    // The ranges of a selection never overlap.
+    int count = 0;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        count += range.height();
+    return count;
+}
+
+int CListCtrl::GetNextSelectedRow(int after) const
+{
+    if (!selectionModel())
+        return -1;
+    int next = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.bottom() <= after)
+            continue;
+        const int candidate = std::max(range.top(), after + 1);
+        if (next == -1 || candidate < next)
+            next = candidate;
+    }
+    return next;
+}
+
+void CListCtrl::SetPaintAfter(std::function<void(QPainter&)> paintAfter)
+{
+    m_PaintAfter = std::move(paintAfter);
+    viewport()->update();
+}
+
+void CListCtrl::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (m_PaintAfter) {
+        QPainter painter(viewport());
+        m_PaintAfter(painter);
+    }
 }
 
 }  // namespace kw

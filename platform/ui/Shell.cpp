@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Shell.h"
 
+#include "platform/ui/Menu.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -72,6 +75,13 @@ public:
         const QUrl url =
             target.contains(QLatin1String("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url);
+    }
+
+    int TrackPopupMenu(QWidget* owner, const CPopupMenu& popup, const QPoint& position) override
+    {
+        const std::unique_ptr<QMenu> menu = CreateDesktopMenu(popup, owner);
+        const QAction* chosen = menu->exec(position);
+        return chosen ? chosen->data().toInt() : 0;
     }
 };
 
