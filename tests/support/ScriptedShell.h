@@ -11,6 +11,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <utility>
 
 namespace kw::test {
@@ -20,6 +21,13 @@ struct TMessageBoxCall {
     QString caption;
     unsigned flags;
     bool hadOwner;
+
+    bool operator==(const TMessageBoxCall&) const = default;
+    friend void PrintTo(const TMessageBoxCall& box, std::ostream* os)
+    {
+        *os << '"' << box.text.toStdString() << "\" / \"" << box.caption.toStdString()
+            << "\" flags " << box.flags << (box.hadOwner ? " owned" : " unowned");
+    }
 };
 
 struct TPopupCall {
