@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kw {
 
@@ -54,11 +56,21 @@ QList<int> CListCtrl::GetSelectedRows() const
     QList<int> rows;
     if (!selectionModel())
         return rows;
-    for (const QItemSelectionRange& range : selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row)
+    // Sorting the ranges rather than the rows: a million selected rows are often one range.
+    std::vector<std::pair<int, int>> ranges;
+    qsizetype count = 0;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        ranges.emplace_back(range.top(), range.bottom());
+        count += range.height();
+    }
+    std::sort(ranges.begin(), ranges.end());
+    rows.reserve(count);
+    int next = 0;  // rows before this one are taken
+    for (auto [top, bottom] : ranges) {
+        for (int row = std::max(top, next); row <= bottom; ++row)
             rows.push_back(row);
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        next = std::max(next, bottom + 1);
+    }
     return rows;
 }
 
