@@ -13,26 +13,44 @@
 
 #include <QKeyEvent>
 
+#include <variant>
+
 namespace kw {
+namespace {
+
+// Each option value and the setting of the same name it loads from and stores to.
+template <class T>
+struct TOptionLink {
+    T CKeyWrDlg::*Option;
+    T CKeyWrSettings::*Setting;
+};
+using TAnyOptionLink = std::variant<TOptionLink<int>, TOptionLink<QString>>;
+
+const TAnyOptionLink kOptionLinks[] = {
+    TOptionLink<int>{&CKeyWrDlg::ShowPassword, &CKeyWrSettings::ShowPassword},
+    TOptionLink<int>{&CKeyWrDlg::DubiousChecked, &CKeyWrSettings::DubiousChecked},
+    TOptionLink<int>{&CKeyWrDlg::LowerCaseChecked, &CKeyWrSettings::LowerCaseChecked},
+    TOptionLink<int>{&CKeyWrDlg::NumeralsChecked, &CKeyWrSettings::NumeralsChecked},
+    TOptionLink<int>{&CKeyWrDlg::OtherChecked, &CKeyWrSettings::OtherChecked},
+    TOptionLink<int>{&CKeyWrDlg::PrononceChecked, &CKeyWrSettings::PrononceChecked},
+    TOptionLink<int>{&CKeyWrDlg::SpecialChecked, &CKeyWrSettings::SpecialChecked},
+    TOptionLink<int>{&CKeyWrDlg::UpperCaseChecked, &CKeyWrSettings::UpperCaseChecked},
+    TOptionLink<int>{&CKeyWrDlg::LengthValue, &CKeyWrSettings::LengthValue},
+    TOptionLink<QString>{&CKeyWrDlg::OtherStringsValue, &CKeyWrSettings::OtherStringsValue},
+    TOptionLink<int>{&CKeyWrDlg::PrononceValue, &CKeyWrSettings::PrononceValue},
+    TOptionLink<int>{&CKeyWrDlg::PasswordsQuantity, &CKeyWrSettings::PasswordsQuantity},
+};
+
+}  // namespace
 
 CKeyWrDlg::CKeyWrDlg(CDialog* parent)
     : CDialog(res::kKeyWrDialog, parent)
-    , ShowPassword(theSettings.ShowPassword)
-    , DubiousChecked(theSettings.DubiousChecked)
-    , LowerCaseChecked(theSettings.LowerCaseChecked)
-    , NumeralsChecked(theSettings.NumeralsChecked)
-    , OtherChecked(theSettings.OtherChecked)
-    , PrononceChecked(theSettings.PrononceChecked)
-    , SpecialChecked(theSettings.SpecialChecked)
-    , UpperCaseChecked(theSettings.UpperCaseChecked)
-    , LengthValue(theSettings.LengthValue)
-    , OtherStringsValue(theSettings.OtherStringsValue)
-    , PrononceValue(theSettings.PrononceValue)
-    , PasswordsQuantity(theSettings.PasswordsQuantity)
     , m_hIcon(LoadIconResource(IDR_MAINFRAME))
     , m_HintBitmap(LoadBitmapResource(IDB_HINT_ARROW))
     , m_Rows(std::make_unique<CPasswordRows>(m_ImageList))
 {
+    for (const TAnyOptionLink& link : kOptionLinks)
+        std::visit([this](auto l) { this->*l.Option = theSettings.*l.Setting; }, link);
     WireMessageMap();
 }
 
@@ -114,18 +132,8 @@ bool CKeyWrDlg::OnInitDialog()
 bool CKeyWrDlg::DestroyWindow()
 {
     UpdateData(true);
-    theSettings.ShowPassword = ShowPassword;
-    theSettings.DubiousChecked = DubiousChecked;
-    theSettings.LowerCaseChecked = LowerCaseChecked;
-    theSettings.NumeralsChecked = NumeralsChecked;
-    theSettings.OtherChecked = OtherChecked;
-    theSettings.PrononceChecked = PrononceChecked;
-    theSettings.SpecialChecked = SpecialChecked;
-    theSettings.UpperCaseChecked = UpperCaseChecked;
-    theSettings.LengthValue = LengthValue;
-    theSettings.OtherStringsValue = OtherStringsValue;
-    theSettings.PrononceValue = PrononceValue;
-    theSettings.PasswordsQuantity = PasswordsQuantity;
+    for (const TAnyOptionLink& link : kOptionLinks)
+        std::visit([this](auto l) { theSettings.*l.Setting = this->*l.Option; }, link);
     return CDialog::DestroyWindow();
 }
 
@@ -135,20 +143,15 @@ bool CKeyWrDlg::PreTranslateMessage(QObject* target, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return CDialog::PreTranslateMessage(target, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Escape:
+    if (key->key() == Qt::Key_Escape)
         return true;  // Escape never closes the main dialog
-    case Qt::Key_Insert:
-    case Qt::Key_C:
-        if (const int command =
-                m_AcceleratorsLoaded ? TranslateAccelerator(res::MainAccelerators(), *key) : 0) {
-            OnCommand(command);
-            return true;
-        }
-        return false;
-    default:
-        return CDialog::PreTranslateMessage(target, event);
+    // A key of the accelerator table gives its command and never reaches the focused control.
+    if (const int command =
+            m_AcceleratorsLoaded ? TranslateAccelerator(res::MainAccelerators(), *key) : 0) {
+        OnCommand(command);
+        return true;
     }
+    return CDialog::PreTranslateMessage(target, event);
 }
 
 void CKeyWrDlg::OnSysCommand(unsigned command)

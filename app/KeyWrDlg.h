@@ -30,18 +30,18 @@ public:
     void OnSysCommand(unsigned command) override;
 
     // Option values: the dialog's working copies of the settings of the same names.
-    int ShowPassword;
-    int DubiousChecked;
-    int LowerCaseChecked;
-    int NumeralsChecked;
-    int OtherChecked;
-    int PrononceChecked;
-    int SpecialChecked;
-    int UpperCaseChecked;
-    int LengthValue;
+    int ShowPassword = 0;
+    int DubiousChecked = 0;
+    int LowerCaseChecked = 0;
+    int NumeralsChecked = 0;
+    int OtherChecked = 0;
+    int PrononceChecked = 0;
+    int SpecialChecked = 0;
+    int UpperCaseChecked = 0;
+    int LengthValue = 0;
     QString OtherStringsValue;
-    int PrononceValue;
-    int PasswordsQuantity;
+    int PrononceValue = 0;
+    int PasswordsQuantity = 0;
 
     // Every password accepted in this run, ordered by UTF-16 code unit, and the collisions.
     std::set<std::u16string> m_UsedPasswords;

@@ -8,7 +8,6 @@
 #include "platform/ui/SpinButtonCtrl.h"
 
 namespace kw {
-
 void CKeyWrDlg::OnOtherClicked()
 {
     UpdateData(true);

@@ -18,6 +18,19 @@ constexpr int IDS_INVALID_TEXT = 105;
 constexpr int IDS_INVALID_CAPTION = 106;
 constexpr int IDS_WARNING = 107;
 
+// File errors, each text with %1 for the file's path.
+constexpr int IDS_FILE_GENERIC = 61857;
+constexpr int IDS_FILE_NOT_FOUND = 61858;
+constexpr int IDS_FILE_BAD_PATH = 61859;
+constexpr int IDS_FILE_TOO_MANY_OPEN = 61860;
+constexpr int IDS_FILE_ACCESS_DENIED = 61861;
+constexpr int IDS_FILE_INVALID_HANDLE = 61862;
+constexpr int IDS_FILE_DIRECTORY_FULL = 61864;
+constexpr int IDS_FILE_HARDWARE = 61866;
+constexpr int IDS_FILE_SHARING = 61867;
+constexpr int IDS_FILE_LOCKING = 61868;
+constexpr int IDS_FILE_DISK_FULL = 61869;
+
 // Icons, bitmaps, menus, accelerators, cursors, pictures.
 constexpr int IDR_MAINFRAME = 128;  // icon 128 and accelerator table 128
 constexpr int IDB_BANNER = 129;     // named by the banner static; not a resource of its own

@@ -20,17 +20,17 @@ constexpr TStringResource kStrings[] = {
     {IDS_INVALID_CAPTION, u"Invalid password."},
     {IDS_WARNING, u"Warning"},
     // File errors; %1 is the file's path.
-    {61857, u"An unknown error occurred while accessing %1."},
-    {61858, u"%1 was not found."},
-    {61859, u"%1 contains an incorrect path."},
-    {61860, u"Could not open %1 because there are too many open files."},
-    {61861, u"Access to %1 was denied."},
-    {61862, u"An incorrect file handle was associated with %1."},
-    {61864, u"Could not create %1 because the directory is full."},
-    {61866, u"Encountered a hardware I/O error while accessing %1."},
-    {61867, u"Encountered a sharing violation while accessing %1."},
-    {61868, u"Encountered a locking violation while accessing %1."},
-    {61869, u"Disk full while accessing %1."},
+    {IDS_FILE_GENERIC, u"An unknown error occurred while accessing %1."},
+    {IDS_FILE_NOT_FOUND, u"%1 was not found."},
+    {IDS_FILE_BAD_PATH, u"%1 contains an incorrect path."},
+    {IDS_FILE_TOO_MANY_OPEN, u"Could not open %1 because there are too many open files."},
+    {IDS_FILE_ACCESS_DENIED, u"Access to %1 was denied."},
+    {IDS_FILE_INVALID_HANDLE, u"An incorrect file handle was associated with %1."},
+    {IDS_FILE_DIRECTORY_FULL, u"Could not create %1 because the directory is full."},
+    {IDS_FILE_HARDWARE, u"Encountered a hardware I/O error while accessing %1."},
+    {IDS_FILE_SHARING, u"Encountered a sharing violation while accessing %1."},
+    {IDS_FILE_LOCKING, u"Encountered a locking violation while accessing %1."},
+    {IDS_FILE_DISK_FULL, u"Disk full while accessing %1."},
 };
 
 constexpr TAccelerator kAccelerators[] = {

@@ -9,10 +9,10 @@ namespace {
 
 constexpr TControlTemplate kControls[] = {
     {IDC_BANNER, ControlKind::Picture, u"", 0, 0, 312, 36, kNotify},
-    {-1, ControlKind::Label, u"New password:", 21, 52, 51, 8, kGroup},
+    {-1, ControlKind::Label, u"New password:", 21, 52, 51, 8, kNoStyle},
     {IDC_NEW_PASSWORD, ControlKind::Edit, u"", 78, 48, 156, 14,
      kBorder | kTabStop | kReadOnly | kAutoHScroll},
-    {-1, ControlKind::Label, u"Just test it:", 21, 74, 51, 8, kGroup},
+    {-1, ControlKind::Label, u"Just test it:", 21, 74, 51, 8, kNoStyle},
     {IDC_RETYPE_PASSWORD, ControlKind::Edit, u"", 78, 70, 156, 14,
      kBorder | kTabStop | kAutoHScroll},
     {IDC_SHOW_PASSWORD, ControlKind::CheckBox, u"&Show password", 78, 88, 156, 10, kTabStop},

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool xclip openbox x11-utils imagemagick
+  xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils imagemagick
   fonts-dejavu-core
   pwgen
 )

@@ -10,16 +10,14 @@ CSettings::~CSettings() = default;
 void CSettings::Load(IProfile& profile)
 {
     for (const TSetting& setting : m_Table) {
-        switch (setting.Kind) {
-        case TSetting::Integer:
+        switch (setting.ValueKind) {
+        case TSetting::Kind::Integer:
             *setting.IntTarget =
                 profile.GetProfileInt(m_Section, setting.KeyName, setting.IntDefault);
             break;
-        case TSetting::Text:
+        case TSetting::Kind::Text:
             *setting.TextTarget =
                 profile.GetProfileString(m_Section, setting.KeyName, setting.TextDefault);
-            break;
-        default:
             break;
         }
     }
@@ -29,14 +27,12 @@ bool CSettings::Save(IProfile& profile) const
 {
     for (const TSetting& setting : m_Table) {
         bool written = true;
-        switch (setting.Kind) {
-        case TSetting::Text:
+        switch (setting.ValueKind) {
+        case TSetting::Kind::Text:
             written = profile.WriteProfileString(m_Section, setting.KeyName, *setting.TextTarget);
             break;
-        case TSetting::Integer:
+        case TSetting::Kind::Integer:
             written = profile.WriteProfileInt(m_Section, setting.KeyName, *setting.IntTarget);
-            break;
-        default:
             break;
         }
         if (!written)
@@ -47,12 +43,13 @@ bool CSettings::Save(IProfile& profile) const
 
 void CSettings::AddInt(const QString& keyName, int& target, int defaultValue)
 {
-    m_Table.push_back({keyName, nullptr, &target, QString(), defaultValue, TSetting::Integer});
+    m_Table.push_back(
+        {keyName, nullptr, &target, QString(), defaultValue, TSetting::Kind::Integer});
 }
 
 void CSettings::AddText(const QString& keyName, QString& target, const QString& defaultValue)
 {
-    m_Table.push_back({keyName, &target, nullptr, defaultValue, 0, TSetting::Text});
+    m_Table.push_back({keyName, &target, nullptr, defaultValue, 0, TSetting::Kind::Text});
 }
 
 }  // namespace kw

@@ -20,7 +20,8 @@ QString ProgramBaseName()
 
 void CAppProfile::SetRegistryKey(const QString& company)
 {
-    m_Store.emplace(CIniProfile::FileNameFor(company, ProgramBaseName()));
+    m_Store.emplace(CIniProfile::FileNameFor(
+        company, ProgramBaseName(), m_Environment.value_or(TConfigEnvironment::OfProcess())));
 }
 
 QString CAppProfile::FileName() const

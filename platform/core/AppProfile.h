@@ -14,6 +14,9 @@ public:
     // Keeps the profile in $XDG_CONFIG_HOME/<company>/<program>.ini, <program> being the base
     // name of the running program file, so a program file of another name has its own profile.
     void SetRegistryKey(const QString& company);
+    // Where SetRegistryKey looks for the configuration folder; the process environment unless
+    // set here.
+    void SetEnvironment(const TConfigEnvironment& environment) { m_Environment = environment; }
 
     // The profile's file; empty before SetRegistryKey.
     QString FileName() const;
@@ -26,6 +29,7 @@ public:
                             const QString& value) override;
 
 private:
+    std::optional<TConfigEnvironment> m_Environment;
     std::optional<CIniProfile> m_Store;
 };
 

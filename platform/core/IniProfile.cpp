@@ -132,12 +132,13 @@ bool WriteEntry(const QString& fileName, const QString& path, const QVariant& va
 
 CIniProfile::CIniProfile(QString fileName) : m_FileName(std::move(fileName)) {}
 
-QString CIniProfile::FileNameFor(const QString& company, const QString& application)
+QString CIniProfile::FileNameFor(const QString& company, const QString& application,
+                                 const TConfigEnvironment& environment)
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString base = environment.XdgConfigHome;
     // The base-directory rules treat a relative path as invalid, like an unset one.
     if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
+        base = environment.Home + QStringLiteral("/.config");
     return QDir::cleanPath(base + u'/' + company + u'/' + application + QStringLiteral(".ini"));
 }
 

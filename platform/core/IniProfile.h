@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/core/ConfigEnvironment.h"
 #include "platform/core/Profile.h"
 
 namespace kw {
@@ -15,7 +16,8 @@ public:
 
     // $XDG_CONFIG_HOME/<company>/<application>.ini, where an unset, empty or relative
     // XDG_CONFIG_HOME stands for ~/.config.
-    static QString FileNameFor(const QString& company, const QString& application);
+    static QString FileNameFor(const QString& company, const QString& application,
+                               const TConfigEnvironment& environment);
 
     const QString& FileName() const { return m_FileName; }
 

@@ -14,9 +14,10 @@ namespace {
 
 // What to do with the event once the notification went out.
 enum class Then {
-    PassOn,          // the control sees the event as usual
-    ConsumeIfTaken,  // the control sees it only when no handler took the notification
-    Consume,         // the control never sees it
+    PassOn,            // the control sees the event as usual
+    PassOnAfterClick,  // as PassOn, but the notification waits while a mouse click is under way
+    ConsumeIfTaken,    // the control sees it only when no handler took the notification
+    Consume,           // the control never sees it
 };
 
 // One route: events of this type that match become this notification, raised at this position.
@@ -55,6 +56,13 @@ bool LostFocusForGood(const QEvent& event)
 {
     return static_cast<const QFocusEvent&>(event).reason() != Qt::PopupFocusReason;
 }
+// A message box shown while the button is held would take the release, leave the button drawn
+// pressed and lose the click: a box left by a mouse press hears of it once the click is over.
+bool ByMousePress(const QEvent& event)
+{
+    return event.type() == QEvent::FocusOut &&
+           static_cast<const QFocusEvent&>(event).reason() == Qt::MouseFocusReason;
+}
 bool IsEnter(const QEvent& event)
 {
     const int key = static_cast<const QKeyEvent&>(event).key();
@@ -70,7 +78,7 @@ bool IsMenuKey(const QEvent& event)
 }
 
 constexpr TRoute kEditRoutes[] = {
-    {QEvent::FocusOut, LostFocusForGood, Notify::KillFocus, NoPosition, Then::PassOn},
+    {QEvent::FocusOut, LostFocusForGood, Notify::KillFocus, NoPosition, Then::PassOnAfterClick},
 };
 
 // A list is not the dialog's free area: its context menu requests never reach the dialog.
@@ -102,11 +110,10 @@ void CControlEvents::Watch(int id, ControlKind kind, QWidget* widget)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, id] {
-            m_Deliver({id, Notify::Clicked, QPoint()});
+            m_Sink.deliver({id, Notify::Clicked, QPoint()});
         });
     }
-    if (RoutesOf(kind).empty())
-        return;
+    // Every control is watched, for the end of a mouse click if for nothing else.
     QList<QObject*> watched{widget};
     // A list's mouse events arrive at its viewport.
     if (auto* view = qobject_cast<QAbstractItemView*>(widget))
@@ -123,13 +130,21 @@ bool CControlEvents::eventFilter(QObject* watched, QEvent* event)
     const QVariant id = watched->property(kIdProperty);
     if (!id.isValid())
         return false;
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_Sink.clickOver();
     const auto kind = static_cast<ControlKind>(watched->property(kKindProperty).toInt());
     for (const TRoute& route : RoutesOf(kind)) {
         if (route.type != event->type() || !route.matches(*event))
             continue;
-        const bool taken = m_Deliver({id.toInt(), route.code, route.position(*event)});
+        const TNotify notify{id.toInt(), route.code, route.position(*event)};
+        if (route.then == Then::PassOnAfterClick && ByMousePress(*event)) {
+            m_Sink.deferToClickEnd(notify);
+            return false;
+        }
+        const bool taken = m_Sink.deliver(notify);
         switch (route.then) {
         case Then::PassOn:
+        case Then::PassOnAfterClick:
             return false;
         case Then::ConsumeIfTaken:
             return taken;

@@ -13,10 +13,17 @@ namespace kw {
 
 class CControlEvents final : public QObject {
 public:
-    // Delivers a notification; returns whether a handler took it.
-    using Deliver = std::function<bool(const TNotify&)>;
+    // Where the notifications go.
+    struct TSink {
+        // Delivers a notification now; returns whether a handler took it.
+        std::function<bool(const TNotify&)> deliver;
+        // Holds a notification until the mouse click that raised it is over.
+        std::function<void(const TNotify&)> deferToClickEnd;
+        // A mouse button went up over one of the controls.
+        std::function<void()> clickOver;
+    };
 
-    explicit CControlEvents(Deliver deliver) : m_Deliver(std::move(deliver)) {}
+    explicit CControlEvents(TSink sink) : m_Sink(std::move(sink)) {}
 
     // Starts routing the events of one control of the given kind.
     void Watch(int id, ControlKind kind, QWidget* widget);
@@ -25,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Deliver m_Deliver;
+    TSink m_Sink;
 };
 
 }  // namespace kw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ControlFactory.h"
 
+#include "platform/ui/ControlCharacterFilter.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -78,6 +79,8 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent)
         edit->setText(text);
         if (control.style & kDigitsOnly)
             edit->installEventFilter(new CDigitsOnlyFilter(edit));
+        if (control.style & kNoControlChars)
+            new CControlCharacterFilter(*edit);
         if (control.style & kPassword)
             edit->setEchoMode(QLineEdit::Password);
         edit->setReadOnly(control.style & kReadOnly);
@@ -100,11 +103,22 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent)
         widget = button;
         break;
     }
-    case ControlKind::ListView:
-        widget = new CListCtrl(parent);
-        widget->setFocusPolicy(inputFocus);
+    case ControlKind::ListView: {
+        auto* list = new CListCtrl(parent);
+        if (control.style & kListMode)
+            list->SetListMode();
+        if (control.style & kShowSelAlways)
+            list->SetShowSelectionAlways();
+        list->setFocusPolicy(inputFocus);
+        widget = list;
         break;
     }
+    }
+    // A static without the notify style lets the mouse through to the dialog beneath it.
+    const bool isStatic = control.kind == ControlKind::Label ||
+                          control.kind == ControlKind::Picture || control.kind == ControlKind::Icon;
+    if (isStatic && !(control.style & kNotify))
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     return widget;
 }
 

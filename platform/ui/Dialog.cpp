@@ -7,12 +7,15 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/SystemMenu.h"
+#include "platform/ui/TextRoom.h"
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <cmath>
 
 namespace kw {
 
@@ -80,8 +83,13 @@ private:
 CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)
     : m_Template(tpl)
     , m_Parent(parent)
-    , m_ControlEvents(std::make_unique<CControlEvents>(
-          [this](const TNotify& notify) { return Dispatch(notify, nullptr); }))
+    , m_ControlEvents(std::make_unique<CControlEvents>(CControlEvents::TSink{
+          [this](const TNotify& notify) { return Dispatch(notify, nullptr); },
+          [this](const TNotify& notify) { DeferKillFocus(notify.id); },
+          [this] {
+              if (m_PendingKillFocus)
+                  QMetaObject::invokeMethod(this, &CDialog::FlushKillFocus, Qt::QueuedConnection);
+          }}))
 {}
 
 CDialog::~CDialog()
@@ -134,12 +142,12 @@ bool CDialog::Create()
     m_Window->setWindowFlags(flags);
     m_Window->setWindowTitle(QString::fromUtf16(m_Template.caption));
 
-    QFont font(QString::fromUtf16(m_Template.fontFamily));
-    font.setPointSize(m_Template.fontPointSize);
-    m_Window->setFont(font);
+    m_Window->setFont(DialogFont());
     m_Units.emplace(m_Window->font());
 
     BuildControls();
+    PlaceControls();
+    WidenToFitTexts();
     m_Window->setFixedSize(m_Units->ToPixelsX(m_Template.w), m_Units->ToPixelsY(m_Template.h));
     m_Window->setSizeGripEnabled(false);
 
@@ -157,6 +165,21 @@ bool CDialog::Create()
     return true;
 }
 
+QFont CDialog::DialogFont() const
+{
+    QFont font(QString::fromUtf16(m_Template.fontFamily));
+    qreal points = m_Template.fontPointSize;
+    if (m_FontDpi > 0) {
+        // Fonts are drawn at the logical dots per inch of the screen; scale the size so that
+        // the text takes the pixels it would take at the asked ones.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        points = points * m_FontDpi / screenDpi;
+    }
+    font.setPointSizeF(points);
+    return font;
+}
+
 void CDialog::BuildControls()
 {
     QWidget* previous = nullptr;
@@ -164,7 +187,6 @@ void CDialog::BuildControls()
         QWidget* widget = CreateControl(entry, m_Window.get());
         if (!widget)
             widget = CreateStandardControl(entry, m_Window.get());
-        widget->setGeometry(m_Units->ToPixels(entry.x, entry.y, entry.w, entry.h));
         if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
             spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         if (entry.id != -1) {
@@ -173,8 +195,66 @@ void CDialog::BuildControls()
             m_ControlEvents->Watch(entry.id, entry.kind, widget);
         }
         widget->show();
+        m_Placed.emplace_back(&entry, widget);
         previous = widget;
     }
+}
+
+// Every control at its template rectangle; a spin then takes its place beside its buddy.
+// A slider draws its groove from edge to edge, where a trackbar's channel stops short of its
+// ends by about the thumb's half width: it sits two horizontal units in from each end, so that
+// the labels at its ends stay clear of it.
+void CDialog::PlaceControls()
+{
+    for (const auto& [entry, widget] : m_Placed) {
+        QRect rect = m_Units->ToPixels(entry->x, entry->y, entry->w, entry->h);
+        if (entry->kind == ControlKind::Trackbar) {
+            const int inset = m_Units->ToPixelsX(2);
+            if (rect.width() > 4 * inset)
+                rect.adjust(inset, 0, -inset, 0);
+        }
+        widget->setGeometry(rect);
+    }
+    for (const auto& placed : m_Placed)
+        if (auto* spin = qobject_cast<CSpinButtonCtrl*>(placed.second))
+            spin->AlignWithBuddy();
+}
+
+// The font that fontconfig picks for the template's face may need more room for some texts
+// than the template gives at its average character width. No text may be cut, so the dialog
+// grows wider as a whole, keeping every control's place relative to the others; each text
+// keeps one horizontal unit clear after it, so that it never touches the control it labels.
+void CDialog::WidenToFitTexts()
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        const int gap = static_cast<int>(std::ceil(m_Units->BaseX() / 4));
+        qreal factor = 1;
+        for (const auto& [entry, widget] : m_Placed) {
+            const int width = widget->width();
+            if (const int lacking = TextShortfall(*widget, gap); lacking > 0 && width > 0)
+                factor = std::max(factor, static_cast<qreal>(width + lacking) / width);
+        }
+        if (factor <= 1)
+            return;
+        m_Units->Widen(factor);
+        PlaceControls();
+    }
+}
+
+// A box left by a mouse press hears of it once the click is over (see ControlEvents.cpp).
+// When the click's own command has read the controls and failed, the user has had the message
+// for this box already, and the deferred notification is dropped.
+void CDialog::DeferKillFocus(int id)
+{
+    m_PendingKillFocus = id;
+    m_FailedReadsAtDefer = m_FailedReads;
+}
+
+void CDialog::FlushKillFocus()
+{
+    const int id = std::exchange(m_PendingKillFocus, 0);
+    if (id && m_Window && m_FailedReads == m_FailedReadsAtDefer)
+        Dispatch({id, Notify::KillFocus, QPoint()}, nullptr);
 }
 
 void CDialog::Bind(int id, Notify what, Handler handler)
@@ -254,6 +334,8 @@ bool CDialog::DestroyWindow()
     LiveDialogs().erase(m_Window.get());
     m_SystemMenu.reset();
     m_Controls.clear();
+    m_Placed.clear();
+    m_PendingKillFocus = 0;
     m_Window->hide();
     m_Window.reset();
     return true;
@@ -265,6 +347,8 @@ bool CDialog::UpdateData(bool saveAndValidate)
     ++m_ExchangeDepth;
     DoDataExchange(dx);
     --m_ExchangeDepth;
+    if (dx.Failed())
+        ++m_FailedReads;
     return !dx.Failed();
 }
 

@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kw {
 
@@ -33,6 +35,9 @@ public:
     int DoModal();
     // Creates the window and its controls and initialises it, without the modal loop.
     bool Create();
+    // Lays the dialog out for a screen of `dpi` dots per inch instead of the one it opens on, as
+    // if its font were drawn there; takes effect at Create.
+    void SetFontDpi(qreal dpi) { m_FontDpi = dpi; }
     void EndDialog(int result);
     // Called while the controls still exist; the base destroys the window and its controls.
     virtual bool DestroyWindow();
@@ -73,7 +78,8 @@ protected:
     virtual void DoDataExchange(CDataExchange& dx);
     // Lets a dialog supply its own class for one control; nullptr means the standard one.
     virtual QWidget* CreateControl(const TControlTemplate& control, QWidget* parent);
-    // Black text on white for the window and every control, whatever the desktop's colours.
+    // Black text on white for the window and every control, whatever the desktop's colours;
+    // a disabled control greys its text.
     void SetBlackOnWhite();
 
     template <class D>
@@ -102,7 +108,12 @@ private:
     void Bind(int id, Notify what, Handler handler);
     // Runs the bound handler, or the dialog's own handling of OK and Cancel; false when neither.
     bool Dispatch(const TNotify& notify, long* result);
+    void DeferKillFocus(int id);
+    void FlushKillFocus();
+    QFont DialogFont() const;
     void BuildControls();
+    void PlaceControls();
+    void WidenToFitTexts();
     void FocusFirstTabStop();
     QWidget* OwnerWindow() const;
 
@@ -111,10 +122,15 @@ private:
     std::unique_ptr<CDialogWindow> m_Window;
     std::optional<CDialogUnits> m_Units;
     std::map<int, QPointer<QWidget>> m_Controls;
+    std::vector<std::pair<const TControlTemplate*, QWidget*>> m_Placed;  // in template order
     std::map<std::pair<int, Notify>, Handler> m_Handlers;
     std::map<int, std::function<void()>> m_Commands;
     std::unique_ptr<CSystemMenu> m_SystemMenu;
+    qreal m_FontDpi = 0;  // 0: the screen's own
     int m_ExchangeDepth = 0;
+    int m_FailedReads = 0;
+    int m_PendingKillFocus = 0;  // a box left by a mouse press, told when the click is over
+    int m_FailedReadsAtDefer = 0;
     int m_Result = -1;
     std::unique_ptr<CControlEvents> m_ControlEvents;
 };

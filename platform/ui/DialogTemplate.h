@@ -26,18 +26,17 @@ enum class ControlKind {
 enum ControlStyle : std::uint32_t {
     kNoStyle = 0,
     kTabStop = 1u << 0,
-    kGroup = 1u << 1,
     kBorder = 1u << 2,
     kDigitsOnly = 1u << 3,  // an edit box that takes only digits as typed input
     kAutoHScroll = 1u << 4,
     kWrap = 1u << 5,            // an up-down control that wraps around at its ends
     kArrowKeys = 1u << 6,       // Up and Down in the buddy step the up-down control
     kNotify = 1u << 7,          // a static that receives the mouse
-    kNoPrefix = 1u << 8,        // '&' is shown as it is
     kListMode = 1u << 9,        // list view: items flow top to bottom, then into the next column
     kShowSelAlways = 1u << 10,  // list view: selection stays visible without the focus
     kPassword = 1u << 11,       // edit box masks its text
     kReadOnly = 1u << 12,
+    kNoControlChars = 1u << 13,  // edit box: control characters typed or pasted are refused
 };
 
 struct TControlTemplate {

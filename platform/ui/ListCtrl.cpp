@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ListCtrl.h"
 
+#include "platform/ui/ListColumnWidth.h"
+
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -9,11 +12,11 @@
 
 namespace kw {
 
-CListCtrl::CListCtrl(QWidget* parent) : QListView(parent)
+CListCtrl::CListCtrl(QWidget* parent)
+    : QListView(parent)
+    , m_ColumnWidth(new CListColumnWidth(*this))
 {
-    setViewMode(QListView::ListMode);
-    setFlow(QListView::TopToBottom);
-    setWrapping(true);
+    setItemDelegate(m_ColumnWidth);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     // Laying out a million rows in batches keeps the window responsive meanwhile.
@@ -24,8 +27,17 @@ CListCtrl::CListCtrl(QWidget* parent) : QListView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
     setMovement(QListView::Static);
+}
 
-    // Keep the selection as visible without the focus as with it.
+void CListCtrl::SetListMode()
+{
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+}
+
+void CListCtrl::SetShowSelectionAlways()
+{
     QPalette p = palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight,
                p.color(QPalette::Active, QPalette::Highlight));
@@ -49,6 +61,28 @@ QRegion CListCtrl::visualRegionForSelection(const QItemSelection& selection) con
             return QRegion(viewport()->rect());
     }
     return QListView::visualRegionForSelection(selection);
+}
+
+void CListCtrl::reset()
+{
+    m_ColumnWidth->Restart();
+    QListView::reset();
+}
+
+void CListCtrl::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    if (parent == rootIndex())
+        m_ColumnWidth->RowsArrived(start, end);
+    QListView::rowsInserted(parent, start, end);
+}
+
+void CListCtrl::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_ColumnWidth->Restart();
+        scheduleDelayedItemsLayout();
+    }
 }
 
 QList<int> CListCtrl::GetSelectedRows() const

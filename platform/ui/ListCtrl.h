@@ -9,6 +9,8 @@ class QPainter;
 
 namespace kw {
 
+class CListColumnWidth;
+
 // Small images shown beside list items, addressed by index.
 class CImageList {
 public:
@@ -27,13 +29,17 @@ private:
     QList<QIcon> m_Images;
 };
 
-// A list view in list mode: items flow top to bottom, then into the next column; several
-// rows may be selected and the selection stays visible while another control has the focus.
-// The rows, and the images they show, live in a model that the owner supplies.
+// A list view of small rows of which several may be selected. The rows, and the images they
+// show, live in a model that the owner supplies.
 class CListCtrl : public QListView {
     Q_OBJECT
 public:
     explicit CListCtrl(QWidget* parent);
+
+    // Items flow top to bottom, then into the next column.
+    void SetListMode();
+    // The selection stays as visible while another control has the focus as with it.
+    void SetShowSelectionAlways();
 
     int GetItemCount() const;
     // Selected rows in ascending order.
@@ -46,12 +52,19 @@ public:
     // can draw over the rows (a hint in the empty list).
     void SetPaintAfter(std::function<void(QPainter&)> paintAfter);
 
+    // The column width follows the widest row's text.
+    const CListColumnWidth& ColumnWidth() const { return *m_ColumnWidth; }
+    void reset() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Repainting a large selection change whole is cheaper than measuring every row's rectangle.
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    CListColumnWidth* m_ColumnWidth;
     std::function<void(QPainter&)> m_PaintAfter;
 };
 

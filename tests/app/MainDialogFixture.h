@@ -50,14 +50,6 @@ protected:
         theSettings.Save(theApp.Profile());
     }
 
-    template <class T>
-    static T* Control(const CKeyWrDlg& dialog, int id)
-    {
-        T* widget = dialog.control<T>(id);
-        EXPECT_NE(widget, nullptr) << "control " << id;
-        return widget;
-    }
-
     CTempConfigHome home;
     CScriptedShell shell;
 };

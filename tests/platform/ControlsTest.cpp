@@ -104,12 +104,12 @@ TEST(SpinButtonCtrl, ReadsTheBoxStepsAndWritesPlainDigits)
     spin->Step(-1);
     EXPECT_EQ(box->text(), "99999");
 
-    // The 16-bit range keeps what a short holds.
-    spin->SetRange(1, 99);
+    // The 16-bit range keeps what a short holds: 70000 wraps to 70000 - 65536.
+    spin->SetRange(-40000, 70000);
     int lower = 0;
     int upper = 0;
     spin->GetRange(lower, upper);
-    EXPECT_EQ(std::pair(lower, upper), std::pair(1, 99));
+    EXPECT_EQ(std::pair(lower, upper), std::pair(25536, 4464));
 }
 
 TEST(Dialog, FocusStartsOnTheFirstTabStopAndOkEndsWithIdOk)

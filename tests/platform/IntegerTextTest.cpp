@@ -8,6 +8,7 @@ namespace kw {
 namespace {
 
 struct TScanCase {
+    const char* rule;  // names the row in the test's output
     const char* text;
     std::optional<int> expected;
 };
@@ -22,14 +23,21 @@ TEST_P(ScanIntegerTest, ReadsLikeScanfD)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScanIntegerTest,
-    ::testing::Values(TScanCase{"42", 42}, TScanCase{"  \t\n42", 42}, TScanCase{"-7", -7},
-                      TScanCase{"+7", 7}, TScanCase{"007", 7}, TScanCase{"12abc", 12},
-                      TScanCase{"12 34", 12}, TScanCase{"", std::nullopt},
-                      TScanCase{"   ", std::nullopt}, TScanCase{"abc", std::nullopt},
-                      TScanCase{"-", std::nullopt}, TScanCase{"+-3", std::nullopt},
-                      TScanCase{"- 3", std::nullopt}, TScanCase{"2147483647", INT_MAX},
-                      TScanCase{"-2147483648", INT_MIN}, TScanCase{"4294967296", INT_MAX},
-                      TScanCase{"-99999999999", INT_MIN}, TScanCase{"\xd9\xa3", std::nullopt}));
+    ::testing::Values(
+        TScanCase{"Plain", "42", 42}, TScanCase{"LeadingWhiteSpaceSkipped", "  \t\n42", 42},
+        TScanCase{"Minus", "-7", -7}, TScanCase{"Plus", "+7", 7},
+        TScanCase{"LeadingZeros", "007", 7}, TScanCase{"StopsAtTheFirstNonDigit", "12abc", 12},
+        TScanCase{"StopsAtASpace", "12 34", 12}, TScanCase{"EmptyFails", "", std::nullopt},
+        TScanCase{"OnlySpacesFail", "   ", std::nullopt},
+        TScanCase{"LettersFail", "abc", std::nullopt},
+        TScanCase{"LoneSignFails", "-", std::nullopt},
+        TScanCase{"TwoSignsFail", "+-3", std::nullopt},
+        TScanCase{"SpaceAfterSignFails", "- 3", std::nullopt},
+        TScanCase{"IntMax", "2147483647", INT_MAX}, TScanCase{"IntMin", "-2147483648", INT_MIN},
+        TScanCase{"AboveIntSaturates", "4294967296", INT_MAX},
+        TScanCase{"BelowIntSaturates", "-99999999999", INT_MIN},
+        TScanCase{"NonAsciiDigitFails", "\xd9\xa3", std::nullopt}),
+    [](const ::testing::TestParamInfo<TScanCase>& row) { return std::string(row.param.rule); });
 
 TEST(ScanInteger, LooksAtTheFirst63CharactersOnly)
 {

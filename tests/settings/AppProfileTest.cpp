@@ -2,7 +2,6 @@
 // Where the application's profile lives once the company is named.
 #include "tests/settings/QtPrint.h"
 #include "tests/settings/TestFiles.h"
-#include "tests/support/ScopedEnv.h"
 
 #include "platform/core/AppProfile.h"
 
@@ -25,8 +24,9 @@ const QString kFile = QStringLiteral("Brindlewick/settings_tests.ini");
 TEST(AppProfile, LivesUnderTheConfigHomeInTheCompanyFolderNamedAfterTheProgram)
 {
     TestFolder folder;
-    const ScopedEnv config("XDG_CONFIG_HOME", folder.Path(QStringLiteral("config")).toLocal8Bit());
     CAppProfile profile;
+    profile.SetEnvironment(
+        {folder.Path(QStringLiteral("config")), folder.Path(QStringLiteral("home"))});
     profile.SetRegistryKey(QStringLiteral("Brindlewick"));
 
     const QString expected = folder.Path(QStringLiteral("config/") + kFile);
@@ -37,16 +37,15 @@ TEST(AppProfile, LivesUnderTheConfigHomeInTheCompanyFolderNamedAfterTheProgram)
     EXPECT_EQ(profile.GetProfileInt(kSection, QStringLiteral("LengthValue"), 6), 9);
 }
 
-// An unset, empty or relative XDG_CONFIG_HOME means ~/.config.
+// An unset (empty) or relative XDG_CONFIG_HOME means ~/.config.
 TEST(AppProfile, WithoutAUsableConfigHomeLivesInDotConfig)
 {
-    const std::optional<QByteArray> rows[] = {std::nullopt, QByteArray(), "relative/config"};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row ? row->toStdString() : "unset");
+    const QString rows[] = {QString(), QStringLiteral("relative/config")};
+    for (const QString& row : rows) {
+        SCOPED_TRACE(row.toStdString());
         TestFolder home;
-        const ScopedEnv homeVariable("HOME", home.Path(QStringLiteral("home")).toLocal8Bit());
-        const ScopedEnv config("XDG_CONFIG_HOME", row);
         CAppProfile profile;
+        profile.SetEnvironment({row, home.Path(QStringLiteral("home"))});
         profile.SetRegistryKey(QStringLiteral("Brindlewick"));
         EXPECT_EQ(profile.FileName(), home.Path(QStringLiteral("home/.config/") + kFile));
     }

@@ -1,51 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "tests/settings/KeyWrValues.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace kw {
-
-using kw::CKeyWrSettings;
-
-namespace {
-
-const std::map<QString, int CKeyWrSettings::*>& IntMembers()
-{
-    static const std::map<QString, int CKeyWrSettings::*> members = {
-        {QStringLiteral("UpperCaseChecked"), &CKeyWrSettings::UpperCaseChecked},
-        {QStringLiteral("LowerCaseChecked"), &CKeyWrSettings::LowerCaseChecked},
-        {QStringLiteral("NumeralsChecked"), &CKeyWrSettings::NumeralsChecked},
-        {QStringLiteral("DubiousChecked"), &CKeyWrSettings::DubiousChecked},
-        {QStringLiteral("LengthValue"), &CKeyWrSettings::LengthValue},
-        {QStringLiteral("SpecialChecked"), &CKeyWrSettings::SpecialChecked},
-        {QStringLiteral("OtherChecked"), &CKeyWrSettings::OtherChecked},
-        {QStringLiteral("PrononceChecked"), &CKeyWrSettings::PrononceChecked},
-        {QStringLiteral("PrononceValue"), &CKeyWrSettings::PrononceValue},
-        {QStringLiteral("ShowPassword"), &CKeyWrSettings::ShowPassword},
-        {QStringLiteral("BannerClicked"), &CKeyWrSettings::BannerClicked},
-        {QStringLiteral("PasswordsQuantity"), &CKeyWrSettings::PasswordsQuantity},
-    };
-    return members;
-}
-
-const QString kText = QStringLiteral("OtherStringsValue");
-
-}  // namespace
 
 const std::vector<ExpectedEntry>& ExpectedTable()
 {
     static const std::vector<ExpectedEntry> table = {
-        {QStringLiteral("UpperCaseChecked"), false, 0},
-        {QStringLiteral("LowerCaseChecked"), false, 1},
-        {QStringLiteral("NumeralsChecked"), false, 0},
-        {QStringLiteral("DubiousChecked"), false, 0},
-        {QStringLiteral("LengthValue"), false, 6},
-        {QStringLiteral("SpecialChecked"), false, 0},
-        {QStringLiteral("OtherChecked"), false, 0},
-        {QStringLiteral("PrononceChecked"), false, 0},
-        {QStringLiteral("PrononceValue"), false, 0},
+        {QStringLiteral("UpperCaseChecked"), false, 0, &CKeyWrSettings::UpperCaseChecked},
+        {QStringLiteral("LowerCaseChecked"), false, 1, &CKeyWrSettings::LowerCaseChecked},
+        {QStringLiteral("NumeralsChecked"), false, 0, &CKeyWrSettings::NumeralsChecked},
+        {QStringLiteral("DubiousChecked"), false, 0, &CKeyWrSettings::DubiousChecked},
+        {QStringLiteral("LengthValue"), false, 6, &CKeyWrSettings::LengthValue},
+        {QStringLiteral("SpecialChecked"), false, 0, &CKeyWrSettings::SpecialChecked},
+        {QStringLiteral("OtherChecked"), false, 0, &CKeyWrSettings::OtherChecked},
+        {QStringLiteral("PrononceChecked"), false, 0, &CKeyWrSettings::PrononceChecked},
+        {QStringLiteral("PrononceValue"), false, 0, &CKeyWrSettings::PrononceValue},
         {QStringLiteral("OtherStringsValue"), true, QString()},
-        {QStringLiteral("ShowPassword"), false, 0},
-        {QStringLiteral("BannerClicked"), false, 0},
-        {QStringLiteral("PasswordsQuantity"), false, 6},
+        {QStringLiteral("ShowPassword"), false, 0, &CKeyWrSettings::ShowPassword},
+        {QStringLiteral("BannerClicked"), false, 0, &CKeyWrSettings::BannerClicked},
+        {QStringLiteral("PasswordsQuantity"), false, 6, &CKeyWrSettings::PasswordsQuantity},
     };
     return table;
 }
@@ -53,19 +29,27 @@ const std::vector<ExpectedEntry>& ExpectedTable()
 Values ValuesOf(const CKeyWrSettings& settings)
 {
     Values values;
-    for (const auto& [key, member] : IntMembers())
-        values[key] = settings.*member;
-    values[kText] = settings.OtherStringsValue;
+    for (const ExpectedEntry& entry : ExpectedTable()) {
+        if (entry.IsText)
+            values[entry.Key] = settings.OtherStringsValue;
+        else
+            values[entry.Key] = settings.*entry.IntMember;
+    }
     return values;
 }
 
 void Assign(CKeyWrSettings& settings, const Values& values)
 {
     for (const auto& [key, value] : values) {
-        if (key == kText)
+        const auto& table = ExpectedTable();
+        const auto entry = std::find_if(table.begin(), table.end(),
+                                        [&key](const ExpectedEntry& e) { return e.Key == key; });
+        if (entry == table.end())
+            throw std::out_of_range("no setting named " + key.toStdString());
+        if (entry->IsText)
             settings.OtherStringsValue = value.toString();
         else
-            settings.*IntMembers().at(key) = value.toInt();
+            settings.*entry->IntMember = value.toInt();
     }
 }
 

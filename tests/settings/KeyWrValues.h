@@ -17,6 +17,7 @@ struct ExpectedEntry {
     QString Key;
     bool IsText;
     QVariant Default;
+    int CKeyWrSettings::*IntMember = nullptr;  // integer entries only
 };
 const std::vector<ExpectedEntry>& ExpectedTable();
 

@@ -108,39 +108,6 @@ TEST(SettingsTable, SaveStopsAtTheFirstFailedWrite)
     }
 }
 
-// Entries of a kind other than integer or text are passed over by both walks.
-TEST(SettingsTable, EntriesOfAnUnknownKindAreSkipped)
-{
-    class OddSettings : public kw::CSettings {
-    public:
-        OddSettings()
-        {
-            AddInt(QStringLiteral("Before"), Before, 3);
-            m_Table.push_back({QStringLiteral("Odd"), &Odd, &Before, QStringLiteral("x"), 9, 7});
-            AddText(QStringLiteral("After"), After, QStringLiteral("y"));
-        }
-        int Before = 0;
-        QString Odd = QStringLiteral("untouched");
-        QString After;
-    };
-
-    OddSettings settings;
-    ScriptedProfile profile;
-    settings.Load(profile);
-    EXPECT_EQ(settings.Before, 3);
-    EXPECT_EQ(settings.Odd, QStringLiteral("untouched"));
-    EXPECT_EQ(settings.After, QStringLiteral("y"));
-
-    EXPECT_TRUE(settings.Save(profile));
-    const std::vector<Call> expected = {
-        {QStringLiteral("GetInt"), kSection, QStringLiteral("Before"), 3},
-        {QStringLiteral("GetString"), kSection, QStringLiteral("After"), QStringLiteral("y")},
-        {QStringLiteral("WriteInt"), kSection, QStringLiteral("Before"), 3},
-        {QStringLiteral("WriteString"), kSection, QStringLiteral("After"), QStringLiteral("y")},
-    };
-    EXPECT_EQ(profile.Calls, expected);
-}
-
 TEST(SettingsTable, BannerClickSetByOneThreadIsSeenByAnother)
 {
     CKeyWrSettings settings;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Points XDG_CONFIG_HOME at a fresh temporary folder for one test, and back afterwards.
+// Points the application's profile at a fresh temporary configuration folder for one test, and
+// back at the process environment afterwards.
 
-#include "tests/support/ScopedEnv.h"
+#include "platform/core/ConfigEnvironment.h"
+#include "platform/ui/WinApp.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,21 +17,23 @@ namespace kw::test {
 
 class CTempConfigHome {
 public:
-    CTempConfigHome() : m_Variable("XDG_CONFIG_HOME", m_Dir.path().toLocal8Bit()) {}
+    CTempConfigHome()
+    {
+        AfxGetApp()->Profile().SetEnvironment(
+            {m_Dir.path(), m_Dir.filePath(QStringLiteral("home"))});
+        AfxGetApp()->SetRegistryKey(QStringLiteral("Brindlewick"));
+    }
+    ~CTempConfigHome() { AfxGetApp()->Profile().SetEnvironment(TConfigEnvironment::OfProcess()); }
+    CTempConfigHome(const CTempConfigHome&) = delete;
+    CTempConfigHome& operator=(const CTempConfigHome&) = delete;
 
     QString Path() const { return m_Dir.path(); }
-    // The profile is named after the program file, so a test binary has its own.
-    QString SettingsFile() const
-    {
-        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-        return m_Dir.path() + QStringLiteral("/Brindlewick/") +
-               QFileInfo(program).completeBaseName() + QStringLiteral(".ini");
-    }
+    QString SettingsFile() const { return AfxGetApp()->Profile().FileName(); }
 
     // Writes the settings file as a user or an older run might have left it.
     void WriteSettingsFile(const QByteArray& contents) const
     {
-        QDir().mkpath(m_Dir.path() + QStringLiteral("/Brindlewick"));
+        QDir().mkpath(QFileInfo(SettingsFile()).path());
         QFile file(SettingsFile());
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(contents);
@@ -43,7 +47,6 @@ public:
 
 private:
     QTemporaryDir m_Dir;
-    ScopedEnv m_Variable;
 };
 
 }  // namespace kw::test
