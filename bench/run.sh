@@ -118,3 +118,5 @@ grep -v '=' <<<"$save_out" | sed 's/^/  /'
 awk -v r="$(field ratio <<<"$save_out")" 'BEGIN {
   printf "Goal:\n  save / cp = %.2f   (goal <= 3)  %s\n", r, r <= 3 ? "met" : "MISSED"
 }'
+echo
+"$(dirname "$0")/clipboard.sh" "$build"
