@@ -108,11 +108,16 @@ wait_gone Correct
 wait_gone "Test new password"
 xdotool search --onlyvisible --name '^Test new password$' >/dev/null 2>&1 && fail "test dialog $TEST still open"
 
-# Clear: the list shows what it showed at start.
+# Clear: the list shows what it showed at start (given a few moments to repaint).
+xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1 || true
+sleep 0.3
 key alt+a
-sleep 0.5
-list_shot empty_after_clear
-diff=$(compare -metric AE "$E2E_TMP/empty_at_start.png" "$E2E_TMP/empty_after_clear.png" null: 2>&1 || true)
+for _ in $(seq 20); do
+  list_shot empty_after_clear
+  diff=$(compare -metric AE "$E2E_TMP/empty_at_start.png" "$E2E_TMP/empty_after_clear.png" null: 2>&1 || true)
+  [ "$diff" = 0 ] && break
+  sleep 0.25
+done
 [ "$diff" = 0 ] || fail "the list after Clear differs from the empty list at start in $diff pixels"
 
 click_close_button
