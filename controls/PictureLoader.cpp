@@ -54,7 +54,7 @@ std::optional<TGifFrame> DecodeFrame(const std::vector<std::uint8_t>& stream, st
 }  // namespace
 
 std::optional<TLoadedPicture> LoadPicture(const std::uint8_t* data, int size,
-                                          std::size_t frameBudgetBytes)
+                                          std::size_t decodeBudgetBytes)
 {
     if (data == nullptr || size <= 0)
         return std::nullopt;
@@ -65,6 +65,8 @@ std::optional<TLoadedPicture> LoadPicture(const std::uint8_t* data, int size,
 
     picture.isGif = true;
     picture.size = QSize(walker.ScreenWidth(), walker.ScreenHeight());
+    if (picture.size.isEmpty())
+        return std::nullopt;
     // Counting stops at two: only none, one or more matter.
     if (!walker.SkipFrame())
         return std::nullopt;
@@ -72,22 +74,21 @@ std::optional<TLoadedPicture> LoadPicture(const std::uint8_t* data, int size,
         return DecodeWhole(data, size, std::move(picture));
 
     walker.RewindToFirstBlock();
-    std::size_t budgetLeft = frameBudgetBytes;
-    for (;;) {
+    // Every frame decodes to 32-bit pixels of the whole screen.
+    const std::size_t decodedBytes = std::size_t{4} *
+                                     static_cast<std::size_t>(picture.size.width()) *
+                                     static_cast<std::size_t>(picture.size.height());
+    std::size_t budgetLeft = decodeBudgetBytes;
+    while (decodedBytes <= budgetLeft) {
+        budgetLeft -= decodedBytes;
         std::size_t length = 0;
         TGifFrame frame;
         const auto stream = walker.ExtractFrame(length, frame.delay, frame.width, frame.height,
                                                 frame.left, frame.top, frame.disposal);
         if (!stream)
             break;
-        auto decoded = DecodeFrame(*stream, length, std::move(frame));
-        if (!decoded)
-            continue;
-        const auto bytes = static_cast<std::size_t>(decoded->picture.sizeInBytes());
-        if (bytes > budgetLeft)
-            break;
-        budgetLeft -= bytes;
-        picture.frames.push_back(std::move(*decoded));
+        if (auto decoded = DecodeFrame(*stream, length, std::move(frame)))
+            picture.frames.push_back(std::move(*decoded));
     }
     if (picture.frames.empty())
         return std::nullopt;

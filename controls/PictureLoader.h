@@ -36,16 +36,18 @@ struct TLoadedPicture {
     std::vector<TGifFrame> frames;
 };
 
-// Decoded frames may hold at most this many bytes of pixels in all; the frames after the
-// one that would pass it are left out, as if the file ended there. It only stops a small
-// file of many large frames from taking the machine's memory: a 468 x 60 banner could
-// have over two thousand frames.
-constexpr std::size_t kFrameBudgetBytes = std::size_t{256} << 20;
+// Qt's reader decodes each frame stream onto an image of the whole logical screen. Once the
+// frames decoded so far have taken this many bytes of such images, the rest are left out, as
+// if the file ended there. This bounds both the memory the frames keep and the time a load
+// takes: without it a small file of many frames on a large screen could take seconds and
+// gigabytes. A 468 x 60 banner may still have over four thousand frames.
+constexpr std::size_t kDecodeBudgetBytes = std::size_t{512} << 20;
 
-// None when nothing could be decoded: no frame, a failed decode of the whole picture, or no
-// frame of several that decodes. Frames that do not decode, among them those shown by a
-// plain text extension (which Qt's reader does not draw), are dropped.
+// None when nothing could be decoded: no frame, a failed decode of the whole picture, no
+// frame of several that decodes, or an empty logical screen (no surface could show it).
+// Frames that do not decode, among them those shown by a plain text extension (which Qt's
+// reader does not draw), are dropped.
 std::optional<TLoadedPicture> LoadPicture(const std::uint8_t* data, int size,
-                                          std::size_t frameBudgetBytes = kFrameBudgetBytes);
+                                          std::size_t decodeBudgetBytes = kDecodeBudgetBytes);
 
 }  // namespace kw

@@ -26,9 +26,9 @@ namespace {
 
 using namespace kw;
 
-// The frames of one input may keep this much; far below the control's own budget, so that a
-// file of many frames stays inside the fuzzer's memory limit beside the sanitizers' own.
-constexpr std::size_t kFuzzFrameBudget = std::size_t{32} << 20;
+// The frames of one input may decode this much; far below the control's own budget, so that
+// a file of many frames stays quick and inside the fuzzer's memory limit.
+constexpr std::size_t kFuzzDecodeBudget = std::size_t{32} << 20;
 
 [[noreturn]] void Broken(const char* promise)
 {
@@ -87,7 +87,7 @@ void CheckFrames(const TLoadedPicture& picture)
             Require(screen.contains(drawn), "a frame draws only on the logical screen");
         bytes += static_cast<std::size_t>(frame.picture.sizeInBytes());
     }
-    Require(bytes <= kFuzzFrameBudget, "the frames keep to the memory budget");
+    Require(bytes <= kFuzzDecodeBudget, "the frames keep to the decoding budget");
 }
 
 void Play(const TLoadedPicture& picture, CPictureSurface& surface)
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int dataSize = static_cast<int>(size);
 
-    const auto picture = LoadPicture(data, dataSize, kFuzzFrameBudget);
+    const auto picture = LoadPicture(data, dataSize, kFuzzDecodeBudget);
     if (!picture)
         return 0;
     Require(picture->isGif == CGifWalker::IsGifHeader(data, dataSize), "GIF by its header alone");

@@ -205,6 +205,11 @@ std::vector<WholeCase> WholeCases()
     CGifBuilder noFrame(4, 2, kColours);
     noFrame.Comment("nothing to show").Trailer();
 
+    // Qt's reader would draw these frames on a screen of their own extent; no surface could.
+    CGifBuilder noScreen(0, 0, kColours);
+    Frame(noScreen, 10, 1, 0, 0, 2, 2, R);
+    Frame(noScreen, 10, 1, 0, 0, 1, 1, B).Trailer();
+
     return {
         {"PngAtItsPixelSize", Png(image), true, QSize(3, 2), {"BYB", "BBR"}},
         {"SingleFrameGifAtTheLogicalScreenSize",
@@ -214,6 +219,7 @@ std::vector<WholeCase> WholeCases()
          {"BRWB", "BBBB"}},
         {"OtherGifVersionIsNotWalked", Bytes(twoFrames), false, {}, {}},
         {"GifWithoutAFrame", Bytes(noFrame), false, {}, {}},
+        {"GifWithAnEmptyScreen", Bytes(noScreen), false, {}, {}},
         {"Garbage", QByteArray("not a picture at all"), false, {}, {}},
         {"Empty", QByteArray(), false, {}, {}},
     };
@@ -273,23 +279,24 @@ TEST_F(PictureTest, OneFrameLeftOfSeveralShowsStillInItsPlace)
     EXPECT_EQ(Grid(m_Picture.Surface()), (Grid_t{"FFF", "FGG"}));
 }
 
-TEST(PictureLoaderTest, FramesPastTheMemoryBudgetAreLeftOut)
+TEST(PictureLoaderTest, FramesPastTheDecodingBudgetAreLeftOut)
 {
+    // Each frame is a single pixel, but decodes to the whole 4 x 4 screen: 64 bytes.
     CGifBuilder gif(4, 4, kColours);
     for (int i = 0; i < 3; ++i)
-        Frame(gif, 10, 1, 0, 0, 4, 4, R);
+        Frame(gif, 10, 1, i, 0, 1, 1, R);
     gif.Trailer();
     const auto& bytes = gif.Bytes();
-    const auto all = LoadPicture(bytes.data(), static_cast<int>(bytes.size()));
+    const int size = static_cast<int>(bytes.size());
+    const auto all = LoadPicture(bytes.data(), size);
     ASSERT_TRUE(all);
-    ASSERT_EQ(all->frames.size(), 3U);
-    const auto frameBytes = static_cast<std::size_t>(all->frames[0].picture.sizeInBytes());
+    EXPECT_EQ(all->frames.size(), 3U);
 
-    const auto twoFit =
-        LoadPicture(bytes.data(), static_cast<int>(bytes.size()), 3 * frameBytes - 1);
+    const auto twoFit = LoadPicture(bytes.data(), size, 3 * 64 - 1);
     ASSERT_TRUE(twoFit);
     EXPECT_EQ(twoFit->frames.size(), 2U);
-    EXPECT_FALSE(LoadPicture(bytes.data(), static_cast<int>(bytes.size()), frameBytes - 1));
+    EXPECT_EQ(twoFit->frames[1].at, QPoint(1, 0));
+    EXPECT_FALSE(LoadPicture(bytes.data(), size, 64 - 1));
 }
 
 }  // namespace
