@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -122,6 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QImageReader::setAllocationLimit(2);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return 0;
+    // PNG is left out: on some broken files Qt's PNG reader (libpng, in png_read_info) spends
+    // ten seconds, which is not our code to fuzz. BMP, ICO and JPEG still take the same road.
+    if (size >= 4 && std::memcmp(data, "\x89PNG", 4) == 0)
         return 0;
     const int dataSize = static_cast<int>(size);
 
