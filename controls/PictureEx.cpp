@@ -44,7 +44,6 @@ bool CPictureEx::LoadImageData(const QByteArray& bytes)
                                static_cast<int>(bytes.size()));
     if (!picture)
         return false;
-    m_IsGif = picture->isGif;
     m_Picture = std::move(picture->still);
     m_Frames = std::move(picture->frames);
     if (PrepareSurface(picture->size))
@@ -116,7 +115,6 @@ void CPictureEx::Reset()
     m_Picture = QImage();
     m_Frames.clear();
     m_Surface.Release();
-    m_IsGif = false;
     m_Background = Qt::white;
     update();
 }

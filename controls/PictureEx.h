@@ -66,7 +66,6 @@ private:
     void PostInvalidate();
 
     QSize m_Size;
-    bool m_IsGif = false;
     QImage m_Picture;
     std::vector<TGifFrame> m_Frames;
     CPictureSurface m_Surface;
