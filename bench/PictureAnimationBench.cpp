@@ -35,11 +35,10 @@
 #include <thread>
 #include <vector>
 
+namespace kw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using kw::CStopEvent;
-using kw::IAnimationClock;
 
 constexpr int kFrames = 20;
 constexpr int kWidth = 468;
@@ -128,7 +127,7 @@ public:
     }
 
 private:
-    kw::CSteadyAnimationClock m_Real;
+    CSteadyAnimationClock m_Real;
     mutable std::mutex m_Mutex;
     std::condition_variable m_Began;
     int m_Begun = 0;
@@ -137,14 +136,14 @@ private:
 };
 
 // The control, noting when it paints.
-class CTimedPicture final : public kw::CPictureEx {
+class CTimedPicture final : public CPictureEx {
 public:
     std::vector<Clock::time_point> paints;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        kw::CPictureEx::paintEvent(event);
+        CPictureEx::paintEvent(event);
         paints.push_back(Clock::now());
     }
 };
@@ -267,9 +266,7 @@ TMoviePlay PlayMovie(QLabel& label, const QByteArray& gif, int seconds)
     return play;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
@@ -324,4 +321,12 @@ int main(int argc, char** argv)
     std::printf("movie_late_median_ms=%.3f\nmovie_ui_cpu_percent=%.4f\n", movie.late.median,
                 100 * movie.uiCpuMs / wall);
     return 0;
+}
+
+}  // namespace
+}  // namespace kw
+
+int main(int argc, char** argv)
+{
+    return kw::Run(argc, argv);
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Usage: bench/run-picture.sh BUILD_DIR [SECONDS]
 # Plays the picture control's 20-frame GIF in a real window for SECONDS (default 10) and holds
 # the figures against the goals. Without a DISPLAY it starts a private Xvfb for the run.

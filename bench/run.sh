@@ -11,6 +11,7 @@
 # `pwgen -s -y 16 100000`, the medians held against the goals.
 # Then the Save command: bench_save writes SAVE_ROWS rows of 16 characters (default 1000000)
 # SAVE_RUNS times (default 5), each save beside one `cp` of the file it wrote, in one process.
+# Last, the animated picture in a real window beside QMovie (bench/run-picture.sh).
 set -euo pipefail
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
 passwords=${PASSWORDS:-100000}
@@ -118,3 +119,6 @@ grep -v '=' <<<"$save_out" | sed 's/^/  /'
 awk -v r="$(field ratio <<<"$save_out")" 'BEGIN {
   printf "Goal:\n  save / cp = %.2f   (goal <= 3)  %s\n", r, r <= 3 ? "met" : "MISSED"
 }'
+
+echo
+"$(dirname "$0")/run-picture.sh" "$build"
