@@ -11,7 +11,7 @@
 # `pwgen -s -y 16 100000`, the medians held against the goals.
 # Then the Save command: bench_save writes SAVE_ROWS rows of 16 characters (default 1000000)
 # SAVE_RUNS times (default 5), each save beside one `cp` of the file it wrote, in one process.
-# Last, the animated picture in a real window beside QMovie (bench/run-picture.sh).
+# And the animated picture in a real window beside QMovie (bench/run-picture.sh).
 set -euo pipefail
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
 passwords=${PASSWORDS:-100000}
