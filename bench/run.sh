@@ -11,6 +11,7 @@
 # `pwgen -s -y 16 100000`, the medians held against the goals.
 # Then the Save command: bench_save writes SAVE_ROWS rows of 16 characters (default 1000000)
 # SAVE_RUNS times (default 5), each save beside one `cp` of the file it wrote, in one process.
+# And the animated picture in a real window beside QMovie (bench/run-picture.sh).
 set -euo pipefail
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
 passwords=${PASSWORDS:-100000}
@@ -120,3 +121,6 @@ awk -v r="$(field ratio <<<"$save_out")" 'BEGIN {
 }'
 echo
 "$(dirname "$0")/clipboard.sh" "$build"
+
+echo
+"$(dirname "$0")/run-picture.sh" "$build"
