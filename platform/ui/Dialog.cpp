@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Dialog.h"
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Shell.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <vector>
 
 namespace kw {
 
@@ -187,6 +189,7 @@ bool CDialog::Create()
 
 void CDialog::BuildControls()
 {
+    std::vector<QWidget*> widgets;
     QWidget* previous = nullptr;
     for (const TControlTemplate& entry : m_Template.controls) {
         QWidget* widget = CreateControl(entry, m_Window.get());
@@ -201,8 +204,10 @@ void CDialog::BuildControls()
             WireControl(entry.id, widget);
         }
         widget->show();
+        widgets.push_back(widget);
         previous = widget;
     }
+    ApplyAccessibleTexts(m_Template, widgets);
 }
 
 void CDialog::WireControl(int id, QWidget* widget)
@@ -230,6 +235,15 @@ bool CDialog::FilterControlEvent(int id, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
             qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
             Dispatch(id, Notify::RightClick);
+        return false;
+    case QEvent::ContextMenu:
+        // The menu key and Shift+F10 ask a list for its menu as a right click does.
+        if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+            qobject_cast<QAbstractItemView*>(GetDlgItem(id)) &&
+            m_Handlers.count({id, Notify::RightClick})) {
+            Dispatch(id, Notify::RightClick);
+            return true;
+        }
         return false;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
