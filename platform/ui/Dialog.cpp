@@ -7,6 +7,7 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/SystemMenu.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/WinApp.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <algorithm>
 #include <vector>
 
 namespace kw {
@@ -190,24 +192,44 @@ bool CDialog::Create()
 void CDialog::BuildControls()
 {
     std::vector<QWidget*> widgets;
-    QWidget* previous = nullptr;
     for (const TControlTemplate& entry : m_Template.controls) {
         QWidget* widget = CreateControl(entry, m_Window.get());
         if (!widget)
             widget = CreateStandardControl(entry, m_Window.get());
-        widget->setGeometry(m_Units->ToPixels(entry.x, entry.y, entry.w, entry.h));
-        if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
-            spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         if (entry.id != -1) {
             widget->setObjectName(QStringLiteral("id%1").arg(entry.id));
             m_Controls[entry.id] = widget;
             WireControl(entry.id, widget);
         }
-        widget->show();
         widgets.push_back(widget);
+    }
+    PlaceControls(widgets);
+    // Where the face is wider than the one the templates were drawn for, a text can outgrow
+    // its control: widen the units, and with them every control, until each text is whole.
+    constexpr int kMostWidening = 4;
+    for (int widened = 0; widened < kMostWidening; ++widened) {
+        if (std::all_of(widgets.begin(), widgets.end(),
+                        [](const QWidget* w) { return TextShownWhole(*w); }))
+            break;
+        m_Units.emplace(m_Units->BaseX() + 1, m_Units->BaseY());
+        PlaceControls(widgets);
+    }
+    for (QWidget* widget : widgets)
+        widget->show();
+    ApplyAccessibleTexts(m_Template, widgets);
+}
+
+void CDialog::PlaceControls(const std::vector<QWidget*>& widgets)
+{
+    QWidget* previous = nullptr;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const TControlTemplate& entry = m_Template.controls[i];
+        QWidget* widget = widgets[i];
+        widget->setGeometry(m_Units->ToPixels(entry.x, entry.y, entry.w, entry.h));
+        if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
+            spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         previous = widget;
     }
-    ApplyAccessibleTexts(m_Template, widgets);
 }
 
 void CDialog::WireControl(int id, QWidget* widget)

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kw {
 
@@ -92,6 +93,8 @@ private:
     void Dispatch(int id, Notify what);
     bool FilterControlEvent(int id, QEvent* event);
     void BuildControls();
+    // Places the controls (widgets[i] made from template entry i) by the current units.
+    void PlaceControls(const std::vector<QWidget*>& widgets);
     void WireControl(int id, QWidget* widget);
     void FocusFirstTabStop();
     QWidget* OwnerWindow() const;
