@@ -108,3 +108,5 @@ awk -v pw="$pwgen_median" -v first="$(printf '%s\n' "${first[@]}" | median)" \
   printf "  tenth / first press   = %.2f    (goal <= 2)     %s  (median of the runs'\'' ratios)\n", ratio, ratio <= 2 ? "met" : "MISSED"
   printf "  peak memory           = %.1f MB (goal < 250)    %s\n", peak, peak < 250 ? "met" : "MISSED"
 }'
+
+"$(dirname "$0")/startup.sh" "$build"

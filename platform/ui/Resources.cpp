@@ -31,8 +31,13 @@ QIcon LoadIconResource(int id)
     QIcon icon;
     const QString prefix = QStringLiteral("icon-%1-").arg(id);
     const QDir dir(QStringLiteral(":/res"));
-    for (const QString& name : dir.entryList({prefix + QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(dir.filePath(name));
+    for (const QString& name : dir.entryList({prefix + QStringLiteral("*.png")}, QDir::Files)) {
+        // The size is in the name, so each rendering is decoded only when it is drawn; without
+        // it Qt decodes every one at once, which start-up would wait for.
+        bool known = false;
+        const int side = name.mid(prefix.size()).chopped(4).toInt(&known);
+        icon.addFile(dir.filePath(name), known ? QSize(side, side) : QSize());
+    }
     return icon;
 }
 
