@@ -10,6 +10,10 @@
 #include <QPalette>
 
 namespace kw {
+namespace {
+const QColor kGreyedText(0x6D, 0x6D, 0x6D);
+const QColor kGreyedFace(0xD8, 0xD8, 0xD8);  // a disabled slider's thumb
+}  // namespace
 
 void CKeyWrDlg::OnOtherClicked()
 {
@@ -59,9 +63,14 @@ void CKeyWrDlg::ApplyColours()
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(group, role, Qt::black);
     }
+    // A disabled control keeps the white background but greys its text and a slider's thumb,
+    // so that its state shows.
     palette.setColor(QPalette::Disabled, QPalette::Window, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Button, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Button, kGreyedFace);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kGreyedText);
     Window()->setPalette(palette);
     Window()->setAutoFillBackground(true);
 }

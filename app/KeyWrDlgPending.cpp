@@ -6,7 +6,6 @@ namespace kw {
 
 void CKeyWrDlg::OnAbout() {}
 void CKeyWrDlg::OnClear() {}
-void CKeyWrDlg::OnSave() {}
 void CKeyWrDlg::OnTest() {}
 void CKeyWrDlg::OnListDoubleClick() {}
 void CKeyWrDlg::OnCopy() {}

@@ -9,6 +9,8 @@
 # Last, when the build has widgets, the Generate press in the real dialog: PRESS_RUNS runs
 # (default 3) of bench_generate_press (ten presses of 100000 rows each), each beside one timed
 # `pwgen -s -y 16 100000`, the medians held against the goals.
+# Then the Save command: bench_save writes SAVE_ROWS rows of 16 characters (default 1000000)
+# SAVE_RUNS times (default 5), each save beside one `cp` of the file it wrote, in one process.
 set -euo pipefail
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
 passwords=${PASSWORDS:-100000}
@@ -107,6 +109,14 @@ awk -v pw="$pwgen_median" -v first="$(printf '%s\n' "${first[@]}" | median)" \
   r = slow / pw;   printf "  slowest press / pwgen = %.3f   (goal <= 0.25)  %s\n", r, r <= 0.25 ? "met" : "MISSED"
   printf "  tenth / first press   = %.2f    (goal <= 2)     %s  (median of the runs'\'' ratios)\n", ratio, ratio <= 2 ? "met" : "MISSED"
   printf "  peak memory           = %.1f MB (goal < 250)    %s\n", peak, peak < 250 ? "met" : "MISSED"
+}'
+
+save_out=$("$build/bench/bench_save" "${SAVE_ROWS:-1000000}" "${SAVE_RUNS:-5}")
+echo
+echo "Save command against cp of the same file:"
+grep -v '=' <<<"$save_out" | sed 's/^/  /'
+awk -v r="$(field ratio <<<"$save_out")" 'BEGIN {
+  printf "Goal:\n  save / cp = %.2f   (goal <= 3)  %s\n", r, r <= 3 ? "met" : "MISSED"
 }'
 
 "$(dirname "$0")/startup.sh" "$build"

@@ -17,6 +17,7 @@ source "$(dirname "$0")/../tests/e2e/lib.sh"   # start_x, a private settings fol
 start_x
 
 probe="$build/bench/first_paint_probe"
+[ -x "$probe" ] || { echo "first_paint_probe not built: run scripts/install-deps.sh build bench" >&2; exit 1; }
 ours=("$build/app/KeyWr")
 peer=("$build/bench/bench_minimal_dialog")
 

@@ -45,10 +45,19 @@ void AppendUnits(Pool& pool, std::u16string_view units)
     pool.append(units.begin(), units.end());
 }
 
+// C0 and C1 controls (line breaks and tabs among them) would break a password across lines of
+// a file or the clipboard, so they never enter the pool, whatever a settings file holds.
+constexpr bool IsControl(char16_t unit)
+{
+    return unit <= 0x1F || (unit >= 0x7F && unit <= 0x9F);
+}
+
 void AppendOwnSymbols(Pool& pool, std::u16string_view symbols)
 {
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const char16_t unit = symbols[i];
+        if (IsControl(unit))
+            continue;
         if (IsHighSurrogate(unit) && i + 1 < symbols.size() && IsLowSurrogate(symbols[i + 1])) {
             pool.push_back(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (symbols[i + 1] - 0xDC00));
             ++i;

@@ -26,7 +26,7 @@ constexpr TControlTemplate kControls[] = {
      kCheck},
     {IDC_OTHER, ControlKind::CheckBox, u"&Other (your symbols)", 162, 66, 79, 10, kCheck},
     {IDC_OTHER_SYMBOLS, ControlKind::Edit, u"", 175, 77, 121, 12,
-     kBorder | kTabStop | kAutoHScroll},
+     kBorder | kTabStop | kAutoHScroll | kNoControlChars},
     {IDC_PRONONCE, ControlKind::CheckBox, u"&Pronouncing:", 162, 93, 131, 10, kCheck},
     {-1, ControlKind::Label, u"Any", 188, 106, 13, 8, kNoStyle},
     {IDC_PRONONCE_SLIDER, ControlKind::Trackbar, u"Slider1", 202, 103, 65, 15, kTabStop},

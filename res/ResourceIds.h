@@ -17,6 +17,8 @@ constexpr int IDS_CORRECT_CAPTION = 104;
 constexpr int IDS_INVALID_TEXT = 105;
 constexpr int IDS_INVALID_CAPTION = 106;
 constexpr int IDS_WARNING = 107;
+// Saving stopped at a character that has no single byte.
+constexpr int IDS_SAVE_NOT_LATIN1 = 140;
 
 // File errors, each text with %1 for the file's path.
 constexpr int IDS_FILE_GENERIC = 61857;

@@ -19,6 +19,10 @@ constexpr TStringResource kStrings[] = {
     {IDS_INVALID_TEXT, u"Invalid password! Please try again."},
     {IDS_INVALID_CAPTION, u"Invalid password."},
     {IDS_WARNING, u"Warning"},
+    // %1 the row counted from 1, %2 the character, %3 its code in hexadecimal, %4 the file's path.
+    {IDS_SAVE_NOT_LATIN1,
+     u"Row %1 holds the character \u201C%2\u201D (U+%3), which a text file of one byte per "
+     u"character cannot hold. Saving stopped there: %4 holds the rows before it."},
     // File errors; %1 is the file's path.
     {IDS_FILE_GENERIC, u"An unknown error occurred while accessing %1."},
     {IDS_FILE_NOT_FOUND, u"%1 was not found."},

@@ -29,6 +29,8 @@ test=(
   xclip
   openbox
   x11-utils
+  x11-xserver-utils
+  imagemagick
   desktop-file-utils
   appstream
   man-db

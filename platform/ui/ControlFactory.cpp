@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ControlFactory.h"
 
+#include "platform/ui/ControlCharacterFilter.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -78,6 +79,8 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent)
         edit->setText(text);
         if (control.style & kDigitsOnly)
             edit->installEventFilter(new CDigitsOnlyFilter(edit));
+        if (control.style & kNoControlChars)
+            new CControlCharacterFilter(*edit);
         if (control.style & kPassword)
             edit->setEchoMode(QLineEdit::Password);
         edit->setReadOnly(control.style & kReadOnly);

@@ -10,6 +10,16 @@
 #include <QLineEdit>
 
 namespace kw {
+namespace {
+
+// A value longer than its box shows its beginning, not its end.
+void SetTextFromStart(QLineEdit& edit, const QString& text)
+{
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
+}  // namespace
 
 void CDataExchange::FailInteger(int id)
 {
@@ -41,7 +51,7 @@ void DDX_Text(CDataExchange& dx, int id, int& value)
     if (dx.Failed() || !edit)
         return;
     if (!dx.m_bSaveAndValidate) {
-        edit->setText(QString::number(value));
+        SetTextFromStart(*edit, QString::number(value));
         return;
     }
     if (const auto parsed = ScanInteger(edit->text()))
@@ -58,7 +68,7 @@ void DDX_Text(CDataExchange& dx, int id, QString& value)
     if (dx.m_bSaveAndValidate)
         value = edit->text();
     else
-        edit->setText(value);
+        SetTextFromStart(*edit, value);
 }
 
 void DDX_Slider(CDataExchange& dx, int id, int& value)

@@ -7,7 +7,7 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/SystemMenu.h"
-#include "platform/ui/TextFit.h"
+#include "platform/ui/TextRoom.h"
 #include "platform/ui/WinApp.h"
 
 #include <QAbstractButton>
@@ -18,7 +18,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <algorithm>
+#include <QScreen>
+#include <cmath>
 #include <vector>
 
 namespace kw {
@@ -166,12 +167,12 @@ bool CDialog::Create()
     m_Window->setWindowFlags(flags);
     m_Window->setWindowTitle(QString::fromUtf16(m_Template.caption));
 
-    QFont font(QString::fromUtf16(m_Template.fontFamily));
-    font.setPointSize(m_Template.fontPointSize);
-    m_Window->setFont(font);
+    m_Window->setFont(DialogFont());
     m_Units.emplace(m_Window->font());
 
     BuildControls();
+    PlaceControls();
+    WidenToFitTexts();
     m_Window->setFixedSize(m_Units->ToPixelsX(m_Template.w), m_Units->ToPixelsY(m_Template.h));
     m_Window->setSizeGripEnabled(false);
 
@@ -189,46 +190,83 @@ bool CDialog::Create()
     return true;
 }
 
+QFont CDialog::DialogFont() const
+{
+    QFont font(QString::fromUtf16(m_Template.fontFamily));
+    qreal points = m_Template.fontPointSize;
+    if (m_FontDpi > 0) {
+        // Fonts are drawn at the logical dots per inch of the screen; scale the size so that
+        // the text takes the pixels it would take at the asked ones.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        points = points * m_FontDpi / screenDpi;
+    }
+    font.setPointSizeF(points);
+    return font;
+}
+
 void CDialog::BuildControls()
 {
-    std::vector<QWidget*> widgets;
+    QWidget* previous = nullptr;
     for (const TControlTemplate& entry : m_Template.controls) {
         QWidget* widget = CreateControl(entry, m_Window.get());
         if (!widget)
             widget = CreateStandardControl(entry, m_Window.get());
+        if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
+            spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         if (entry.id != -1) {
             widget->setObjectName(QStringLiteral("id%1").arg(entry.id));
             m_Controls[entry.id] = widget;
             WireControl(entry.id, widget);
         }
-        widgets.push_back(widget);
-    }
-    PlaceControls(widgets);
-    // Where the face is wider than the one the templates were drawn for, a text can outgrow
-    // its control: widen the units, and with them every control, until each text is whole.
-    constexpr int kMostWidening = 4;
-    for (int widened = 0; widened < kMostWidening; ++widened) {
-        if (std::all_of(widgets.begin(), widgets.end(),
-                        [](const QWidget* w) { return TextShownWhole(*w); }))
-            break;
-        m_Units.emplace(m_Units->BaseX() + 1, m_Units->BaseY());
-        PlaceControls(widgets);
-    }
-    for (QWidget* widget : widgets)
         widget->show();
+        m_Placed.emplace_back(&entry, widget);
+        previous = widget;
+    }
+    std::vector<QWidget*> widgets;
+    for (const auto& placed : m_Placed)
+        widgets.push_back(placed.second);
     ApplyAccessibleTexts(m_Template, widgets);
 }
 
-void CDialog::PlaceControls(const std::vector<QWidget*>& widgets)
+// Every control at its template rectangle; a spin then takes its place beside its buddy.
+// A slider draws its groove from edge to edge, where a trackbar's channel stops short of its
+// ends by about the thumb's half width: it sits two horizontal units in from each end, so that
+// the labels at its ends stay clear of it.
+void CDialog::PlaceControls()
 {
-    QWidget* previous = nullptr;
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        const TControlTemplate& entry = m_Template.controls[i];
-        QWidget* widget = widgets[i];
-        widget->setGeometry(m_Units->ToPixels(entry.x, entry.y, entry.w, entry.h));
-        if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
-            spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
-        previous = widget;
+    for (const auto& [entry, widget] : m_Placed) {
+        QRect rect = m_Units->ToPixels(entry->x, entry->y, entry->w, entry->h);
+        if (entry->kind == ControlKind::Trackbar) {
+            const int inset = m_Units->ToPixelsX(2);
+            if (rect.width() > 4 * inset)
+                rect.adjust(inset, 0, -inset, 0);
+        }
+        widget->setGeometry(rect);
+    }
+    for (const auto& placed : m_Placed)
+        if (auto* spin = qobject_cast<CSpinButtonCtrl*>(placed.second))
+            spin->AlignWithBuddy();
+}
+
+// The font that fontconfig picks for the template's face may need more room for some texts
+// than the template gives at its average character width. No text may be cut, so the dialog
+// grows wider as a whole, keeping every control's place relative to the others; each text
+// keeps one horizontal unit clear after it, so that it never touches the control it labels.
+void CDialog::WidenToFitTexts()
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        const int gap = static_cast<int>(std::ceil(m_Units->BaseX() / 4));
+        qreal factor = 1;
+        for (const auto& [entry, widget] : m_Placed) {
+            const int width = widget->width();
+            if (const int lacking = TextShortfall(*widget, gap); lacking > 0 && width > 0)
+                factor = std::max(factor, static_cast<qreal>(width + lacking) / width);
+        }
+        if (factor <= 1)
+            return;
+        m_Units->Widen(factor);
+        PlaceControls();
     }
 }
 
@@ -243,17 +281,24 @@ void CDialog::WireControl(int id, QWidget* widget)
 bool CDialog::FilterControlEvent(int id, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
         // A popup menu does not take the keyboard focus from the control.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-            qobject_cast<QLineEdit*>(GetDlgItem(id)))
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || !qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            return false;
+        if (reason == Qt::MouseFocusReason)
+            DeferKillFocus(id);
+        else
             Dispatch(id, Notify::KillFocus);
         return false;
+    }
     case QEvent::MouseButtonDblClick:
         if (qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
             Dispatch(id, Notify::DoubleClick);
         return false;
     case QEvent::MouseButtonRelease:
+        if (m_PendingKillFocus)
+            QMetaObject::invokeMethod(this, &CDialog::FlushKillFocus, Qt::QueuedConnection);
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
             qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
             Dispatch(id, Notify::RightClick);
@@ -280,6 +325,23 @@ bool CDialog::FilterControlEvent(int id, QEvent* event)
     default:
         return false;
     }
+}
+
+// A box left by a mouse press hears of it once the click is over: a message box shown while
+// the button is held would take the release, leave the button drawn pressed and lose the click.
+// When the click's own command has read the controls and failed, the user has had the message
+// for this box already, and the deferred notification is dropped.
+void CDialog::DeferKillFocus(int id)
+{
+    m_PendingKillFocus = id;
+    m_FailedReadsAtDefer = m_FailedReads;
+}
+
+void CDialog::FlushKillFocus()
+{
+    const int id = std::exchange(m_PendingKillFocus, 0);
+    if (id && m_Window && m_FailedReads == m_FailedReadsAtDefer)
+        Dispatch(id, Notify::KillFocus);
 }
 
 void CDialog::Bind(int id, Notify what, std::function<void()> handler)
@@ -338,6 +400,8 @@ bool CDialog::DestroyWindow()
     LiveDialogs().erase(m_Window.get());
     m_SystemMenu.reset();
     m_Controls.clear();
+    m_Placed.clear();
+    m_PendingKillFocus = 0;
     m_Window->hide();
     m_Window.reset();
     return true;
@@ -349,6 +413,8 @@ bool CDialog::UpdateData(bool saveAndValidate)
     ++m_ExchangeDepth;
     DoDataExchange(dx);
     --m_ExchangeDepth;
+    if (dx.Failed())
+        ++m_FailedReads;
     return !dx.Failed();
 }
 

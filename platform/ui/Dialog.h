@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kw {
@@ -41,6 +42,9 @@ public:
     int DoModal();
     // Creates the window and its controls and initialises it, without the modal loop.
     bool Create();
+    // Lays the dialog out for a screen of `dpi` dots per inch instead of the one it opens on, as
+    // if its font were drawn there; takes effect at Create.
+    void SetFontDpi(qreal dpi) { m_FontDpi = dpi; }
     void EndDialog(int result);
     // Called while the controls still exist; the base destroys the window and its controls.
     virtual bool DestroyWindow();
@@ -92,9 +96,12 @@ private:
     void Bind(int id, Notify what, std::function<void()> handler);
     void Dispatch(int id, Notify what);
     bool FilterControlEvent(int id, QEvent* event);
+    void DeferKillFocus(int id);
+    void FlushKillFocus();
+    QFont DialogFont() const;
     void BuildControls();
-    // Places the controls (widgets[i] made from template entry i) by the current units.
-    void PlaceControls(const std::vector<QWidget*>& widgets);
+    void PlaceControls();
+    void WidenToFitTexts();
     void WireControl(int id, QWidget* widget);
     void FocusFirstTabStop();
     QWidget* OwnerWindow() const;
@@ -104,10 +111,15 @@ private:
     std::unique_ptr<CDialogWindow> m_Window;
     std::optional<CDialogUnits> m_Units;
     std::map<int, QPointer<QWidget>> m_Controls;
+    std::vector<std::pair<const TControlTemplate*, QWidget*>> m_Placed;  // in template order
     std::map<std::pair<int, Notify>, std::function<void()>> m_Handlers;
     std::map<int, std::function<void()>> m_Commands;
     std::unique_ptr<CSystemMenu> m_SystemMenu;
+    qreal m_FontDpi = 0;  // 0: the screen's own
     int m_ExchangeDepth = 0;
+    int m_FailedReads = 0;
+    int m_PendingKillFocus = 0;  // a box left by a mouse press, told when the click is over
+    int m_FailedReadsAtDefer = 0;
     int m_Result = -1;
     class CControlEvents;
     std::unique_ptr<CControlEvents> m_ControlEvents;

@@ -36,6 +36,7 @@ enum ControlStyle : std::uint32_t {
     kShowSelAlways = 1u << 10,  // list view: selection stays visible without the focus
     kPassword = 1u << 11,       // edit box masks its text
     kReadOnly = 1u << 12,
+    kNoControlChars = 1u << 13,  // edit box: control characters typed or pasted are refused
 };
 
 struct TControlTemplate {

@@ -1,30 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/DialogUnits.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 
 namespace kw {
-namespace {
-// Rounded a * b / c, as the template coordinates have always been scaled.
-int MulDiv(int a, int b, int c)
-{
-    const long long p = static_cast<long long>(a) * b;
-    return static_cast<int>((p >= 0 ? p + c / 2 : p - c / 2) / c);
-}
-}  // namespace
 
 CDialogUnits::CDialogUnits(const QFont& font)
 {
-    const QFontMetrics metrics(font);
-    // The average width is measured over the 52 letters, rounded to the nearest pixel.
-    const int width = metrics.horizontalAdvance(
+    const QFontMetricsF metrics(font);
+    // The average width is measured over the 52 letters.
+    const qreal width = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    m_BaseX = (width / 26 + 1) / 2;
-    m_BaseY = metrics.height();
-    if (m_BaseX < 1)
-        m_BaseX = 1;
-    if (m_BaseY < 1)
-        m_BaseY = 1;
+    m_BaseX = std::max<qreal>(width / 52, 1);
+    m_BaseY = std::max(QFontMetrics(font).height(), 1);
 }
 
 CDialogUnits::CDialogUnits(int baseX, int baseY)
@@ -34,16 +23,27 @@ CDialogUnits::CDialogUnits(int baseX, int baseY)
 
 int CDialogUnits::ToPixelsX(int units) const
 {
-    return MulDiv(units, m_BaseX, 4);
+    return static_cast<int>(std::lround(units * m_BaseX / 4));
 }
+
 int CDialogUnits::ToPixelsY(int units) const
 {
-    return MulDiv(units, m_BaseY, 8);
+    // Rounded units * base / 8, halves away from zero.
+    const long long p = static_cast<long long>(units) * m_BaseY;
+    return static_cast<int>((p >= 0 ? p + 4 : p - 4) / 8);
 }
 
 QRect CDialogUnits::ToPixels(int x, int y, int w, int h) const
 {
-    return {ToPixelsX(x), ToPixelsY(y), ToPixelsX(w), ToPixelsY(h)};
+    const int left = ToPixelsX(x);
+    const int top = ToPixelsY(y);
+    return {left, top, ToPixelsX(x + w) - left, ToPixelsY(y + h) - top};
+}
+
+void CDialogUnits::Widen(qreal factor)
+{
+    if (factor > 1)
+        m_BaseX *= factor;
 }
 
 }  // namespace kw

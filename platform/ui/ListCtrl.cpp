@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ListCtrl.h"
 
+#include "platform/ui/ListColumnWidth.h"
+
+#include <QEvent>
 #include <QPalette>
 #include <algorithm>
 
 namespace kw {
 
-CListCtrl::CListCtrl(QWidget* parent) : QListView(parent)
+CListCtrl::CListCtrl(QWidget* parent)
+    : QListView(parent)
+    , m_ColumnWidth(new CListColumnWidth(*this))
 {
+    setItemDelegate(m_ColumnWidth);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     // Laying out a million rows in batches keeps the window responsive meanwhile.
@@ -55,6 +61,28 @@ QRegion CListCtrl::visualRegionForSelection(const QItemSelection& selection) con
             return QRegion(viewport()->rect());
     }
     return QListView::visualRegionForSelection(selection);
+}
+
+void CListCtrl::reset()
+{
+    m_ColumnWidth->Restart();
+    QListView::reset();
+}
+
+void CListCtrl::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    if (parent == rootIndex())
+        m_ColumnWidth->RowsArrived(start, end);
+    QListView::rowsInserted(parent, start, end);
+}
+
+void CListCtrl::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_ColumnWidth->Restart();
+        scheduleDelayedItemsLayout();
+    }
 }
 
 QList<int> CListCtrl::GetSelectedRows() const

@@ -6,6 +6,8 @@
 
 namespace kw {
 
+class CListColumnWidth;
+
 // Small images shown beside list items, addressed by index.
 class CImageList {
 public:
@@ -39,10 +41,18 @@ public:
     int GetItemCount() const;
     // Selected rows in ascending order.
     QList<int> GetSelectedRows() const;
+    // The column width follows the widest row's text.
+    const CListColumnWidth& ColumnWidth() const { return *m_ColumnWidth; }
+    void reset() override;
 
 protected:
     // Repainting a large selection change whole is cheaper than measuring every row's rectangle.
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    CListColumnWidth* m_ColumnWidth;
 };
 
 }  // namespace kw

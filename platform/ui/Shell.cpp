@@ -3,7 +3,10 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace kw {
@@ -69,9 +72,14 @@ public:
 
     bool ShellOpen(const QString& target) override
     {
-        const QUrl url =
-            target.contains(QLatin1String("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
-        return QDesktopServices::openUrl(url);
+        if (target.contains(QLatin1String("://")))
+            return QDesktopServices::openUrl(QUrl(target));
+        // A file goes to the desktop's opener as one argument of its own, never through a
+        // command line that a shell or a splitter would read.
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (!opener.isEmpty())
+            return QProcess::startDetached(opener, {QFileInfo(target).absoluteFilePath()});
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
     }
 };
 

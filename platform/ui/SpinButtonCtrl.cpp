@@ -38,12 +38,19 @@ void CSpinButtonCtrl::SetBuddy(QLineEdit* buddy)
     m_Buddy = buddy;
     if (!buddy)
         return;
-    const QRect r = buddy->geometry();
-    const int w = width();
-    buddy->setGeometry(r.x(), r.y(), std::max(1, r.width() - w), r.height());
-    setGeometry(r.x() + r.width() - w, r.y(), w, r.height());
+    AlignWithBuddy();
     if (m_ArrowKeys)
         buddy->installEventFilter(this);
+}
+
+void CSpinButtonCtrl::AlignWithBuddy()
+{
+    if (!m_Buddy)
+        return;
+    const QRect r = m_Buddy->geometry();
+    const int w = width();
+    m_Buddy->setGeometry(r.x(), r.y(), std::max(1, r.width() - w), r.height());
+    setGeometry(r.x() + r.width() - w, r.y(), w, r.height());
 }
 
 void CSpinButtonCtrl::SetRange(int lower, int upper)

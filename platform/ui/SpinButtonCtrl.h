@@ -17,6 +17,8 @@ public:
 
     // Attaches to the buddy and sits against its right edge; the buddy narrows to make room.
     void SetBuddy(QLineEdit* buddy);
+    // Places the arrows against the buddy's right edge again, after both were placed anew.
+    void AlignWithBuddy();
     QLineEdit* GetBuddy() const { return m_Buddy; }
 
     // The 16-bit range (both bounds are narrowed to short, as such a range holds them).

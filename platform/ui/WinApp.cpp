@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/WinApp.h"
 
+#include <QGuiApplication>
+
 namespace kw {
 namespace {
 CWinApp* g_app = nullptr;
@@ -20,6 +22,12 @@ CWinApp::~CWinApp()
 CWinApp* AfxGetApp()
 {
     return g_app;
+}
+
+void PrepareDisplayScaling()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
 int CWinApp::Run()

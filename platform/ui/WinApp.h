@@ -33,6 +33,12 @@ private:
 };
 
 CWinApp* AfxGetApp();
+
+// Call before the QApplication exists. Dialogs are laid out in whole pixels from their font, as
+// on the desktop they were drawn for: a screen of 120 or 144 dots per inch gets larger fonts and
+// one device pixel per pixel, not a fractional scale of the whole window, whose rounding drops
+// the borders at the right and bottom edges.
+void PrepareDisplayScaling();
 // Hosting of embedded controls: nothing to switch on with Qt, kept for the start-up order.
 inline void AfxEnableControlContainer() {}
 

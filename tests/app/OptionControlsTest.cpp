@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "tests/app/MainDialogFixture.h"
 
+#include "app/PasswordRows.h"
+
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "res/ResourceIds.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace kw::test {
@@ -192,6 +197,154 @@ TEST_F(OptionControlsTest, TheDialogDrawsBlackOnWhite)
     // Rendered, not just configured: the dialog's free area is white.
     const QImage shot = dialog->Window()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, dialog->Units().ToPixelsY(125)), QColor(Qt::white));
+}
+
+// What the user puts into the own-symbols box never holds a control character: typed, pasted
+// or committed by an input method, each is dropped and the rest goes in where the cursor was.
+TEST_F(OptionControlsTest, TheOwnSymbolsBoxRefusesControlCharacters)
+{
+    dialog->control<QCheckBox>(IDC_OTHER)->click();
+    QLineEdit* box = Box(IDC_OTHER_SYMBOLS);
+    box->setFocus();
+    QTest::keyClicks(box, "xy");
+    QTest::keyClick(box, Qt::Key_Left);
+
+    QApplication::clipboard()->setText(QStringLiteral("p\nq\tr\r\n\x7F\u0085\u009F\u00A0"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("xpqr\u00A0y"));
+    EXPECT_EQ(box->cursorPosition(), 5) << "the cursor after what went in";
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\x01s\x1F"));
+    QApplication::sendEvent(box, &commit);
+    EXPECT_EQ(box->text(), QStringLiteral("xpqr\u00A0sy"));
+
+    dialog->UpdateData(true);
+    EXPECT_EQ(dialog->OtherStringsValue, QStringLiteral("xpqr\u00A0sy"));
+}
+
+// A hand-edited settings file may hold them: the box and the setting keep them, editing the
+// box around them keeps them, and the passwords never hold them.
+TEST_F(OptionControlsTest, StoredControlCharactersStayInTheSettingButNotInPasswords)
+{
+    dialog->DestroyWindow();
+    home.WriteSettingsFile("[Settings]\nOtherChecked=1\nLowerCaseChecked=0\nLengthValue=12\n"
+                           "OtherStringsValue=a\\tb\\nc\n");
+    dialog = Open();
+    QLineEdit* box = Box(IDC_OTHER_SYMBOLS);
+    ASSERT_EQ(box->text(), QStringLiteral("a\tb\nc"));
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, "d");
+    EXPECT_EQ(box->text(), QStringLiteral("a\tb\ncd"));
+
+    dialog->OnGenerate();
+    ASSERT_EQ(dialog->Rows().rowCount(), 6);
+    for (int row = 0; row < dialog->Rows().rowCount(); ++row) {
+        const QString password = QString::fromStdU16String(dialog->Rows().Text(row));
+        EXPECT_EQ(password.size(), 12);
+        for (QChar c : password)
+            EXPECT_TRUE(QStringLiteral("abcd").contains(c)) << password.toStdString();
+    }
+    CloseAndSave(*dialog);
+    EXPECT_EQ(theSettings.OtherStringsValue, QStringLiteral("a\tb\ncd"));
+}
+
+// Disabled controls keep black on white while enabled, and show grey when disabled.
+TEST_F(OptionControlsTest, DisabledControlsLookDisabled)
+{
+    QLineEdit* box = Box(IDC_OTHER_SYMBOLS);
+    box->setText(QStringLiteral("MMMM"));
+    ASSERT_FALSE(box->isEnabled());
+    const QPalette p = box->palette();
+    const QColor greyed = p.color(QPalette::Disabled, QPalette::Text);
+    EXPECT_NE(greyed, QColor(Qt::black));
+    EXPECT_NE(greyed, QColor(Qt::white));
+    EXPECT_EQ(greyed, p.color(QPalette::Disabled, QPalette::WindowText));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+
+    // Drawn: the disabled box's darkest text pixel is grey, the enabled one's is black.
+    const auto darkest = [](QWidget* widget) {
+        const QImage shot = widget->grab().toImage();
+        int value = 255;
+        for (int y = 3; y < shot.height() - 3; ++y)
+            for (int x = 3; x < shot.width() - 3; ++x)
+                value = std::min(value, qGray(shot.pixel(x, y)));
+        return value;
+    };
+    EXPECT_GT(darkest(box), 80);
+    dialog->control<QCheckBox>(IDC_OTHER)->click();
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_LT(darkest(box), 40);
+
+    // The slider draws differently disabled than enabled, with its white background kept.
+    auto* slider = dialog->control<CSliderCtrl>(IDC_PRONONCE_SLIDER);
+    ASSERT_FALSE(slider->isEnabled());
+    const QImage disabled = slider->grab().toImage();
+    dialog->control<QCheckBox>(IDC_PRONONCE)->click();
+    ASSERT_TRUE(slider->isEnabled());
+    const QImage enabled = slider->grab().toImage();
+    EXPECT_NE(disabled, enabled);
+    EXPECT_EQ(disabled.pixelColor(0, 0), QColor(Qt::white));
+}
+
+// A value longer than its box shows from its first character, as written and as left.
+TEST_F(OptionControlsTest, AValueWrittenIntoABoxShowsItsBeginning)
+{
+    dialog->DestroyWindow();
+    home.WriteSettingsFile("[Settings]\nPasswordsQuantity=-2147483648\nOtherChecked=1\n"
+                           "OtherStringsValue=0123456789abcdefghijklmnopqrstuvwxyz0123456789\n");
+    dialog = Open();
+    for (int id : {IDC_QUANTITY, IDC_OTHER_SYMBOLS}) {
+        QLineEdit* box = Box(id);
+        EXPECT_EQ(box->cursorPosition(), 0) << id;
+        // Drawn from the start: the cursor, at the first character, is at the box's left.
+        EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 4)
+            << id;
+        EXPECT_GT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width()) << id;
+    }
+    EXPECT_EQ(Box(IDC_QUANTITY)->text(), "-2147483648");
+    Box(IDC_QUANTITY)->end(false);
+    dialog->UpdateData(false);
+    EXPECT_EQ(Box(IDC_QUANTITY)->cursorPosition(), 0) << "written again";
+}
+
+struct TClickCase {
+    int clicked;
+    int messages;
+};
+
+// A click that takes the focus from a box holding no number: one message, and the click still
+// does its work; the clicked control is not left pressed.
+TEST_F(OptionControlsTest, AMouseClickOutOfABoxHoldingNoNumberStillCounts)
+{
+    const TClickCase cases[] = {{IDC_OTHER, 1}, {IDC_UPPERCASE, 1}, {IDC_GENERATE, 1}};
+    for (const TClickCase& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        auto* button = dialog->control<QAbstractButton>(c.clicked);
+        const bool wasChecked = button->isChecked();
+        const int rows = dialog->Rows().rowCount();
+        Box(IDC_QUANTITY)->setFocus();
+        Box(IDC_QUANTITY)->setText(QStringLiteral("abc"));
+        shell.messageBoxes.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+
+        ASSERT_EQ(shell.messageBoxes.size(), c.messages);
+        EXPECT_EQ(shell.messageBoxes[0].text, "Enter an integer.");
+        EXPECT_FALSE(button->isDown());
+        EXPECT_EQ(QApplication::focusWidget(), Box(IDC_QUANTITY));
+        if (button->isCheckable()) {
+            EXPECT_NE(button->isChecked(), wasChecked) << "the click was lost";
+        }
+        if (c.clicked == IDC_OTHER) {
+            EXPECT_EQ(Box(IDC_OTHER_SYMBOLS)->isEnabled(), button->isChecked());
+        }
+        if (c.clicked == IDC_GENERATE) {
+            EXPECT_EQ(dialog->Rows().rowCount(), rows + 6) << "with the last good quantity";
+        }
+    }
 }
 
 }  // namespace

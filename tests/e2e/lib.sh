@@ -21,10 +21,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# start_x [DPI]: the screen's dots per inch (default 96), given to the X server and, as the
+# desktop does, to programs through the Xft.dpi resource.
 start_x() {
-  local fdfile="$E2E_TMP/display"
+  local fdfile="$E2E_TMP/display" dpi=${1:-96}
   exec 9>"$fdfile"
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
   [ -s "$fdfile" ] || fail "Xvfb did not start"
@@ -32,7 +34,14 @@ start_x() {
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   WM_PID=$!
   # The window manager is up once it owns the screen's manager selection.
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return; sleep 0.1; done
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      # Set while the window manager holds the server open: it resets when its last client goes.
+      echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+      return
+    fi
+    sleep 0.1
+  done
   fail "openbox did not start"
 }
 
@@ -95,5 +104,21 @@ wait_box_closed() {
   done
   fail "the warning box did not close"
 }
+
+# Waits for the "Enter an integer." box, captioned with the program's name; sets BOX.
+wait_integer_box() {
+  BOX=""
+  for _ in $(seq 100); do
+    BOX=$(xdotool search --onlyvisible --name '^KeyWr$' 2>/dev/null | head -n1 || true)
+    [ -n "$BOX" ] && break
+    sleep 0.1
+  done
+  [ -n "$BOX" ] || fail "no \"Enter an integer.\" box appeared"
+  xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+
+# Counts the program's message boxes open now.
+integer_boxes() { xdotool search --onlyvisible --name '^KeyWr$' 2>/dev/null | wc -l; }
 
 setting() { grep -E "^$1=" "$SETTINGS_FILE" | head -n1 | cut -d= -f2-; }

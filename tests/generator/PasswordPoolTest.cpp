@@ -52,6 +52,10 @@ const PoolOrderCase kPoolOrders[] = {
     {"NumeralsSpecialAndOwnSymbols",
      {.numerals = 1, .special = 1, .other = 1, .own = u"z, y z"},
      u"0123456789~!@#$%^&*()-,.=+<>zyz"},
+    // Line breaks, tabs and the other C0 and C1 controls never reach a password.
+    {"OwnSymbolsSkipControlCharacters",
+     {.other = 1, .own = std::u16string(u"p\nq\tr\r\n\0\x1F s\x7F\x80\x9F\xA0", 15)},
+     u"pqrs\xA0"},
     {"LowerCaseThenOwnSymbols",
      {.lower = 1, .other = 1, .own = u"QQ"},
      u"qwertyuiopasdfghjklzxcvbnmQQ"},

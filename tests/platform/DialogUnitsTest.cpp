@@ -40,6 +40,29 @@ TEST(DialogUnits, ScalesEachAxisByItsBaseAndRoundsHalfAwayFromZero)
     }
 }
 
+// Converted edge by edge, a control that ends at its dialog's edge in units ends there in pixels:
+// sizes rounded on their own would put this one at 263 + 284 = 547, outside a 546 wide dialog.
+TEST(DialogUnits, RectanglesAreConvertedEdgeByEdge)
+{
+    const CDialogUnits units(7, 13);
+    const QRect rect = units.ToPixels(150, 100, 162, 147);  // 262.5 .. 546, 162.5 .. 401.375
+    EXPECT_EQ(rect.left(), 263);
+    EXPECT_EQ(rect.left() + rect.width(), units.ToPixelsX(312));
+    EXPECT_EQ(rect.left() + rect.width(), 546);
+    EXPECT_EQ(rect.top(), 163);
+    EXPECT_EQ(rect.top() + rect.height(), units.ToPixelsY(247));
+}
+
+TEST(DialogUnits, WideningStretchesOnlyTheHorizontalUnit)
+{
+    CDialogUnits units(8, 16);
+    units.Widen(1.25);
+    EXPECT_EQ(units.ToPixelsX(4), 10);
+    EXPECT_EQ(units.ToPixelsY(8), 16);
+    units.Widen(0.5);  // never narrower than the font's own
+    EXPECT_EQ(units.ToPixelsX(4), 10);
+}
+
 TEST(DialogUnits, BaseUnitsBelowOneCountAsOne)
 {
     const CDialogUnits units(0, -3);

@@ -3,6 +3,7 @@
 // named like the program so captions and the profile's file name match it.
 // KW_TEST_DPI=<dots per inch> gives the offscreen screen that resolution: as a desktop scales
 // (device pixel ratio dpi / 96), or with QT_ENABLE_HIGHDPI_SCALING=0 in font pixels.
+#include "platform/ui/WinApp.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     const QTemporaryDir screenDir;
     qputenv("QT_QPA_PLATFORM", OffscreenPlatform(screenDir));
     ::testing::InitGoogleTest(&argc, argv);
+    kw::PrepareDisplayScaling();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KeyWr"));
     kw::res::RegisterResources();

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// The Save command: every row of the list into a text file that the user names, which is then
+// handed to the desktop to open.
+#include "app/KeyWrDlg.h"
+
+#include "app/PasswordRows.h"
+#include "res/ResourceIds.h"
+
+#include "platform/core/Latin1.h"
+#include "platform/core/TextFileWriter.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/WinApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <string>
+
+namespace kw {
+namespace {
+
+int StringOf(FileErrorCause cause)
+{
+    switch (cause) {
+    case FileErrorCause::NotFound:
+        return IDS_FILE_NOT_FOUND;
+    case FileErrorCause::BadPath:
+        return IDS_FILE_BAD_PATH;
+    case FileErrorCause::TooManyOpenFiles:
+        return IDS_FILE_TOO_MANY_OPEN;
+    case FileErrorCause::AccessDenied:
+        return IDS_FILE_ACCESS_DENIED;
+    case FileErrorCause::InvalidHandle:
+        return IDS_FILE_INVALID_HANDLE;
+    case FileErrorCause::DirectoryFull:
+        return IDS_FILE_DIRECTORY_FULL;
+    case FileErrorCause::HardIO:
+        return IDS_FILE_HARDWARE;
+    case FileErrorCause::SharingViolation:
+        return IDS_FILE_SHARING;
+    case FileErrorCause::LockViolation:
+        return IDS_FILE_LOCKING;
+    case FileErrorCause::DiskFull:
+        return IDS_FILE_DISK_FULL;
+    case FileErrorCause::Generic:
+        break;
+    }
+    return IDS_FILE_GENERIC;
+}
+
+// The save dialog and the boxes belong to the application's main window, when there is one.
+QWidget* MainWindow()
+{
+    const CWinApp* app = AfxGetApp();
+    return app && app->m_pMainWnd ? app->m_pMainWnd->Window() : nullptr;
+}
+
+void Report(const QString& text)
+{
+    Shell().MessageBox(MainWindow(), text, QCoreApplication::applicationName(),
+                       MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ReportFileError(const TFileError& error)
+{
+    const QString text = LoadStringResource(StringOf(error.cause));
+    Report(text.isEmpty() ? text : text.arg(QDir::toNativeSeparators(error.path)));
+}
+
+// Names the whole character at index, a surrogate pair being one character.
+void ReportNotLatin1(int row, std::u16string_view text, std::size_t index, const QString& path)
+{
+    char32_t code = text[index];
+    if (QChar::isHighSurrogate(code) && index + 1 < text.size() &&
+        QChar::isLowSurrogate(text[index + 1]))
+        code = QChar::surrogateToUcs4(text[index], text[index + 1]);
+    const QString format = LoadStringResource(IDS_SAVE_NOT_LATIN1);
+    if (format.isEmpty()) {
+        Report(format);
+        return;
+    }
+    Report(
+        format.arg(QString::number(row + 1), QString::fromUcs4(&code, 1),
+                   QStringLiteral("%1").arg(static_cast<uint>(code), 4, 16, QChar(u'0')).toUpper(),
+                   QDir::toNativeSeparators(path)));
+}
+
+}  // namespace
+
+void CKeyWrDlg::OnSave()
+{
+    TSaveFileRequest request;
+    request.filter = QStringLiteral("Text files (*.txt)");
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString chosen = Shell().GetSaveFileName(MainWindow(), request);
+    if (chosen.isEmpty())
+        return;
+
+    auto file = CTextFileWriter::Create(chosen);
+    if (!file) {
+        ReportFileError(file.error());
+        return;
+    }
+
+    // Whole rows only: a row that cannot be written leaves the file ending at the row before.
+    bool written = true;
+    std::string line;
+    for (int row = 0; row < m_Rows->rowCount(); ++row) {
+        const std::u16string& text = m_Rows->Text(row);
+        line.clear();
+        if (const std::size_t stop = AppendLatin1(text, line); stop < text.size()) {
+            ReportNotLatin1(row, text, stop, file->FilePath());
+            written = false;
+            break;
+        }
+        line += "\r\n";
+        if (auto result = file->Write(line); !result) {
+            ReportFileError(result.error());
+            written = false;
+            break;
+        }
+    }
+    if (auto closed = file->Close(); !closed && written)
+        ReportFileError(closed.error());
+
+    Shell().ShellOpen(file->FilePath());
+}
+
+}  // namespace kw
