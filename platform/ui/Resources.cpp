@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace kw {
 namespace {
@@ -18,6 +20,19 @@ void RegisterStringTable(std::span<const TStringResource> table)
     Table() = table;
 }
 
+namespace {
+
+// Reads a resource image of a known format. Qt would otherwise ask every image plugin whether
+// it reads the file, loading each of them (and their libraries) into start-up.
+QImage ReadImage(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
+
 QString LoadStringResource(int id)
 {
     for (const TStringResource& entry : Table())
@@ -31,19 +46,14 @@ QIcon LoadIconResource(int id)
     QIcon icon;
     const QString prefix = QStringLiteral("icon-%1-").arg(id);
     const QDir dir(QStringLiteral(":/res"));
-    for (const QString& name : dir.entryList({prefix + QStringLiteral("*.png")}, QDir::Files)) {
-        // The size is in the name, so each rendering is decoded only when it is drawn; without
-        // it Qt decodes every one at once, which start-up would wait for.
-        bool known = false;
-        const int side = name.mid(prefix.size()).chopped(4).toInt(&known);
-        icon.addFile(dir.filePath(name), known ? QSize(side, side) : QSize());
-    }
+    for (const QString& name : dir.entryList({prefix + QStringLiteral("*.png")}, QDir::Files))
+        icon.addPixmap(QPixmap::fromImage(ReadImage(dir.filePath(name), "png")));
     return icon;
 }
 
 QImage LoadBitmapResource(int id)
 {
-    return QImage(QStringLiteral(":/res/bitmap-%1.bmp").arg(id));
+    return ReadImage(QStringLiteral(":/res/bitmap-%1.bmp").arg(id), "bmp");
 }
 
 }  // namespace kw
