@@ -170,14 +170,15 @@ TEST_F(GenerateTest, NewRowsFollowTheExistingOnesWithImageZero)
 
 TEST_F(GenerateTest, AfterTheWarningRowsAndStateStayAndTheNextPressStartsAfresh)
 {
-    Set({.numerals = true, .length = "1", .quantity = "30"});
-    Press();  // ten digits, then collisions up to 30
+    // 200 collisions leave a digit unseen with a chance of about 10 * 0.9^200, below 1e-8.
+    Set({.numerals = true, .length = "1", .quantity = "200"});
+    Press();  // ten digits, then collisions up to 200
     EXPECT_EQ(Rows().size(), 10);
-    EXPECT_EQ(dialog->m_Collisions, 30u);
+    EXPECT_EQ(dialog->m_Collisions, 200u);
     EXPECT_EQ(Warnings(), 1);
 
-    Set({.numerals = true, .length = "2", .quantity = "31"});
-    Press();  // slot 0 again; every collision from here on reaches 31 at once
+    Set({.numerals = true, .length = "2", .quantity = "201"});
+    Press();  // slot 0 again; every collision from here on reaches 201 at once
     EXPECT_GE(Rows().size(), 11);
     EXPECT_EQ(dialog->m_UsedPasswords.size(), static_cast<std::size_t>(Rows().size()));
 }
