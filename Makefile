@@ -1,32 +1,42 @@
 # SPDX-License-Identifier: MIT
 # Keywright: `make run` builds and opens the program, `make test` builds and runs every test.
-# Both first install whatever Debian packages are missing (scripts/install-deps.sh).
+# Each target first installs the Debian packages it needs and are missing
+# (scripts/install-deps.sh): run brings only what building and running need, test adds the
+# test tools, bench the benchmark tools, fuzz clang, package the packaging tools.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test bench fuzz art clean
+.PHONY: run test bench fuzz package art clean
 
-deps:
-	@scripts/install-deps.sh
-
-configure: deps
+# Installs the packages of the purposes given, configures and builds.
+define build_for
+	@scripts/install-deps.sh $(1)
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
-
-build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
+endef
 
-run: build
+run:
+	$(call build_for,build)
 	$(BUILD)/app/KeyWr
 
-test: build
+# KW_PACKAGE_TEST=1 adds the package build and lintian (slow), and their tools.
+test:
+	$(call build_for,build test $(if $(filter 1,$(KW_PACKAGE_TEST)),package))
 	@scripts/run-tests.sh $(BUILD)
 
-bench: build
+bench:
+	$(call build_for,build bench)
 	@bench/run.sh $(BUILD)
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh build fuzz
 	@fuzz/run.sh
+
+# keywright_<version>_<arch>.deb in the build folder.
+package:
+	$(call build_for,build package)
+	@cd $(BUILD) && cpack -G DEB
 
 art:
 	@res/art/make-art.sh

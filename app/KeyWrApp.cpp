@@ -3,6 +3,10 @@
 
 #include "app/KeyWrDlg.h"
 
+#include "platform/ui/CloseRequests.h"
+
+#include <QGuiApplication>
+
 namespace kw {
 
 // Constructed in this order during static initialisation; both live for the whole run.
@@ -11,12 +15,17 @@ CKeyWrSettings theSettings;
 
 bool CKeyWrApp::InitInstance()
 {
+    // Task bars and docks find the desktop entry, and with it the name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KW_APP_ID));
     AfxEnableControlContainer();
     SetRegistryKey(QStringLiteral("Brindlewick"));
     theSettings.Load(Profile());
 
     CKeyWrDlg dialog;
     m_pMainWnd = &dialog;
+    // A termination signal or the end of the session closes the dialog as its close box does,
+    // so what the user set is stored below like after any other close.
+    const CCloseRequests closeRequests([&dialog] { CloseAsCloseBox(dialog.Window()); });
     dialog.DoModal();
 
     theSettings.Save(Profile());

@@ -124,3 +124,5 @@ echo
 
 echo
 "$(dirname "$0")/run-picture.sh" "$build"
+
+"$(dirname "$0")/startup.sh" "$build"

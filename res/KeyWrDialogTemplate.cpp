@@ -42,11 +42,28 @@ constexpr TControlTemplate kControls[] = {
      kBorder | kTabStop | kListMode | kShowSelAlways},
 };
 
+// The edit boxes are named by the labels before them, the buttons and boxes by their texts.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {IDC_BANNER, u"Banner: the Brindlewick web site",
+     u"Opens brindlewick.example in your web browser"},
+    {IDC_OTHER_SYMBOLS, u"Your symbols"},
+    {IDC_PRONONCE_SLIDER, u"Pronouncing level", u"From any pronounceable password to normal"},
+    {IDC_PASSWORD_LIST, u"Passwords"},
+};
+
 }  // namespace
 
 const TDialogTemplate kKeyWrDialog{
-    IDD_KEYWR_DIALOG,     u"Keywright",        312,       247, u"MS Sans Serif", 8,
-    /*minimizeBox=*/true, /*systemMenu=*/true, kControls,
+    IDD_KEYWR_DIALOG,
+    u"Keywright",
+    312,
+    247,
+    u"MS Sans Serif",
+    8,
+    /*minimizeBox=*/true,
+    /*systemMenu=*/true,
+    kControls,
+    kAccessibleTexts,
 };
 
 }  // namespace kw::res

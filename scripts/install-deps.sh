@@ -1,21 +1,73 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages Keywright needs to build, test and benchmark.
+# Installs the Debian packages one or more purposes need, as root (or through sudo):
+#   scripts/install-deps.sh [build] [test] [bench] [fuzz] [package]
+# build is always included: what building and running Keywright need. The Makefile asks for
+# build (make run), build test (make test), build bench, build fuzz, build package.
 # Idempotent: asks apt only for what is missing, so a second run costs a dpkg query.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils imagemagick
+# One package a line, grouped by purpose.
+build=(
+  g++
+  cmake
+  ninja-build
+  make
+  pkg-config
+  qt6-base-dev
+  qt6-base-dev-tools
+  libgl-dev
   fonts-dejavu-core
+)
+test=(
+  libgtest-dev
+  libgmock-dev
+  clang-format
+  xvfb
+  xauth
+  xdotool
+  xclip
+  openbox
+  x11-utils
+  x11-xserver-utils
+  imagemagick
+  desktop-file-utils
+  appstream
+  man-db
+)
+bench=(
+  libbenchmark-dev
+  libxcb-damage0-dev
   pwgen
+  xvfb
+  xauth
+  openbox
+  x11-utils
+)
+fuzz=(
+  clang
+  libclang-rt-14-dev
+)
+package=(
+  dpkg-dev
+  file
+  lintian
 )
 
+wanted=("${build[@]}")
+for purpose in "$@"; do
+  case $purpose in
+    build) ;;
+    test) wanted+=("${test[@]}") ;;
+    bench) wanted+=("${bench[@]}") ;;
+    fuzz) wanted+=("${fuzz[@]}") ;;
+    package) wanted+=("${package[@]}") ;;
+    *) echo "install-deps: unknown purpose '$purpose' (build, test, bench, fuzz, package)" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = "installed" ] || missing+=("$p")
 done

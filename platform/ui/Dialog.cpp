@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Dialog.h"
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <cmath>
+#include <vector>
 
 namespace kw {
 
@@ -198,6 +200,10 @@ void CDialog::BuildControls()
         m_Placed.emplace_back(&entry, widget);
         previous = widget;
     }
+    std::vector<QWidget*> widgets;
+    for (const auto& placed : m_Placed)
+        widgets.push_back(placed.second);
+    ApplyAccessibleTexts(m_Template, widgets);
 }
 
 // Every control at its template rectangle; a spin then takes its place beside its buddy.

@@ -47,6 +47,14 @@ struct TControlTemplate {
     std::uint32_t style;
 };
 
+// What a screen reader says for a control whose own text does not tell: a picture, a slider,
+// a list, a box without a label just before it. The description is optional.
+struct TAccessibleText {
+    int id;
+    const char16_t* name;
+    const char16_t* description = nullptr;
+};
+
 struct TDialogTemplate {
     int id;
     const char16_t* caption;
@@ -56,6 +64,8 @@ struct TDialogTemplate {
     bool minimizeBox;
     bool systemMenu;
     std::span<const TControlTemplate> controls;
+    // Names for the controls that need one (see Accessibility.h for those that do not).
+    std::span<const TAccessibleText> accessibleTexts = {};
 };
 
 }  // namespace kw

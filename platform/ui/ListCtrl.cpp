@@ -25,7 +25,10 @@ CListCtrl::CListCtrl(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionRectVisible(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setIconSize(QSize(16, 16));
+    // The small-icon size follows the screen's resolution (16 at 96 dots per inch), so the
+    // icon is drawn from its own rendering at that size rather than scaled.
+    const int side = (16 * logicalDpiY() + 48) / 96;
+    setIconSize(QSize(side, side));
     setMovement(QListView::Static);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace kw {
 namespace {
@@ -18,6 +20,19 @@ void RegisterStringTable(std::span<const TStringResource> table)
     Table() = table;
 }
 
+namespace {
+
+// Reads a resource image of a known format. Qt would otherwise ask every image plugin whether
+// it reads the file, loading each of them (and their libraries) into start-up.
+QImage ReadImage(const QString& path, const char* format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
+
 QString LoadStringResource(int id)
 {
     for (const TStringResource& entry : Table())
@@ -32,13 +47,13 @@ QIcon LoadIconResource(int id)
     const QString prefix = QStringLiteral("icon-%1-").arg(id);
     const QDir dir(QStringLiteral(":/res"));
     for (const QString& name : dir.entryList({prefix + QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(dir.filePath(name));
+        icon.addPixmap(QPixmap::fromImage(ReadImage(dir.filePath(name), "png")));
     return icon;
 }
 
 QImage LoadBitmapResource(int id)
 {
-    return QImage(QStringLiteral(":/res/bitmap-%1.bmp").arg(id));
+    return ReadImage(QStringLiteral(":/res/bitmap-%1.bmp").arg(id), "bmp");
 }
 
 QByteArray LoadRawResource(int id, const QString& type)

@@ -26,6 +26,8 @@ CSpinButtonCtrl::CSpinButtonCtrl(bool wrap, bool arrowKeys, QWidget* parent)
     m_Down->setArrowType(Qt::DownArrow);
     m_Up->setObjectName(QStringLiteral("up"));
     m_Down->setObjectName(QStringLiteral("down"));
+    m_Up->setAccessibleName(QStringLiteral("Step up"));
+    m_Down->setAccessibleName(QStringLiteral("Step down"));
     connect(m_Up, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(m_Down, &QToolButton::clicked, this, [this] { Step(-1); });
     setFocusPolicy(Qt::NoFocus);

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// Termination signals and the session's end, turned into a close of the main window.
+#include "platform/ui/CloseRequests.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Shell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace kw {
+namespace {
+
+constexpr TControlTemplate kControls[] = {
+    {1, ControlKind::DefPushButton, u"OK", 60, 60, 40, 14, kTabStop},
+};
+constexpr TDialogTemplate kTemplate{901, u"Closing", 120,  80,       u"MS Sans Serif",
+                                    8,   false,      true, kControls};
+
+TEST(CloseRequests, EachSignalBecomesOneRequestOnTheUserInterfaceThread)
+{
+    for (int signal : CCloseRequests::kSignals) {
+        int requests = 0;
+        const CCloseRequests closeRequests([&requests] { ++requests; });
+        ASSERT_EQ(raise(signal), 0);
+        EXPECT_EQ(requests, 0) << "the handler itself must not do the work";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return requests > 0; }, 2000)) << signal;
+        QTest::qWait(20);
+        EXPECT_EQ(requests, 1) << signal;
+    }
+}
+
+TEST(CloseRequests, LeavingRestoresTheHandlersThatWereThere)
+{
+    struct sigaction before = {};
+    sigaction(SIGHUP, nullptr, &before);
+    {
+        const CCloseRequests requests([] {});
+        struct sigaction during = {};
+        sigaction(SIGHUP, nullptr, &during);
+        EXPECT_NE(during.sa_handler, before.sa_handler);
+    }
+    struct sigaction after = {};
+    sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// A second signal while the first close has not been handled (the user interface is busy or
+// stuck) ends the program with that signal's status.
+TEST(CloseRequestsDeathTest, SecondSignalDuringTheCloseEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (auto [first, second] : {std::pair{SIGTERM, SIGTERM}, {SIGHUP, SIGINT}}) {
+        EXPECT_EXIT(
+            {
+                const CCloseRequests requests([] {});
+                raise(first);
+                raise(second);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(second), "")
+            << first << " then " << second;
+    }
+}
+
+TEST(CloseRequestsDeathTest, SignalAfterASessionCloseEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CCloseRequests requests([] {});
+            requests.Request();  // what the session manager's commit request does
+            raise(SIGTERM);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+}
+
+TEST(CloseAsCloseBox, ClosesAModalDialogThroughItsOwnCancel)
+{
+    CDialog dialog(kTemplate);
+    QTimer::singleShot(0, [&dialog] { CloseAsCloseBox(dialog.Window()); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(CloseAsCloseBox, CancelsTheBoxesAboveTheWindowFirst)
+{
+    CDialog dialog(kTemplate);
+    int innerResult = -1;
+    QTimer::singleShot(0, [&] {
+        // A box opened from a handler, with its own modal loop inside the window's.
+        QDialog box(dialog.Window());
+        QTimer::singleShot(0, [&dialog] { CloseAsCloseBox(dialog.Window()); });
+        innerResult = box.exec();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(innerResult, QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace kw
