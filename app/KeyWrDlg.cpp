@@ -3,6 +3,7 @@
 
 #include "app/KeyWrApp.h"
 #include "app/PasswordRows.h"
+#include "app/StrengthTip.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
@@ -125,6 +126,7 @@ bool CKeyWrDlg::OnInitDialog()
     m_PrononceSlider->setEnabled(PrononceChecked != 0);
 
     ApplyColours();
+    AttachStrengthTip(*this);
     return true;
 }
 
