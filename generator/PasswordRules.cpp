@@ -2,6 +2,8 @@
 #include "generator/PasswordRules.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -53,10 +55,23 @@ void AppendOwnSymbols(Pool& pool, std::u16string_view symbols)
     }
 }
 
-// The vowel and dubious lists hold only BMP units, so an entry beyond U+FFFF is in neither.
-bool IsIn(std::u16string_view list, PoolEntry entry)
+// Every vowel and every dubious symbol is ASCII, so one table answers both questions.
+enum : std::uint8_t { kVowelMark = 1, kDubiousMark = 2 };
+
+constexpr std::array<std::uint8_t, 128> kAsciiMarks = [] {
+    std::array<std::uint8_t, 128> marks{};
+    for (const std::u16string_view vowels : {kLowerVowels, kUpperVowels}) {
+        for (const char16_t c : vowels)
+            marks[c] |= kVowelMark;
+    }
+    for (const char16_t c : kDubious)
+        marks[c] |= kDubiousMark;
+    return marks;
+}();
+
+bool HasMark(PoolEntry entry, std::uint8_t mark)
 {
-    return entry <= 0xFFFF && list.find(static_cast<char16_t>(entry)) != std::u16string_view::npos;
+    return entry < kAsciiMarks.size() && (kAsciiMarks[entry] & mark) != 0;
 }
 
 }  // namespace
@@ -72,6 +87,15 @@ TPasswordPlan PlanPassword(int LengthValue, int UpperCaseChecked, int LowerCaseC
                               DubiousChecked || SpecialChecked || OtherChecked))
         return plan;
 
+    if (OtherChecked) {
+        std::erase(OtherStringsValue, u' ');
+        std::erase(OtherStringsValue, u',');
+    }
+    // One allocation, however many own symbols there are.
+    plan.Entries.reserve(
+        (UpperCaseChecked ? kUpperCase.size() : 0) + (LowerCaseChecked ? kLowerCase.size() : 0) +
+        (NumeralsChecked ? kNumerals.size() : 0) + (SpecialChecked ? kSpecial.size() : 0) +
+        (OtherChecked ? OtherStringsValue.size() : 0));
     if (UpperCaseChecked)
         AppendUnits(plan.Entries, kUpperCase);
     if (LowerCaseChecked)
@@ -80,11 +104,8 @@ TPasswordPlan PlanPassword(int LengthValue, int UpperCaseChecked, int LowerCaseC
         AppendUnits(plan.Entries, kNumerals);
     if (SpecialChecked)
         AppendUnits(plan.Entries, kSpecial);
-    if (OtherChecked) {
-        std::erase(OtherStringsValue, u' ');
-        std::erase(OtherStringsValue, u',');
+    if (OtherChecked)
         AppendOwnSymbols(plan.Entries, OtherStringsValue);
-    }
 
     // An empty pool is reported whatever the sign of the length.
     if (plan.Entries.empty()) {
@@ -105,12 +126,12 @@ TPasswordPlan PlanPassword(int LengthValue, int UpperCaseChecked, int LowerCaseC
 
 bool IsVowel(PoolEntry entry)
 {
-    return IsIn(kLowerVowels, entry) || IsIn(kUpperVowels, entry);
+    return HasMark(entry, kVowelMark);
 }
 
 bool IsDubious(PoolEntry entry)
 {
-    return IsIn(kDubious, entry);
+    return HasMark(entry, kDubiousMark);
 }
 
 bool PassesPronounceableRule(int level, int position, bool candidateIsVowel, bool previousIsVowel,

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <numeric>
 #include <utility>
 
 namespace kw {
@@ -25,19 +27,42 @@ struct TClassCounts {
 
 enum EClass { kNonVowel = 0, kVowel = 1 };
 
-std::array<TClassCounts, 2> CountClasses(const TPasswordPlan& plan)
+// One pass of a radix sort: from[0, n) into to, stably ordered by the 11 bits at shift.
+constexpr int kRadixBits = 11;
+
+void RadixPass(const PoolEntry* from, PoolEntry* to, std::size_t n, int shift)
 {
-    Pool entries = plan.Entries;
-    if (plan.ExcludeDubious)
+    constexpr char32_t kMask = (1u << kRadixBits) - 1;
+    std::array<std::size_t, kMask + 2> next{};
+    for (std::size_t i = 0; i < n; ++i)
+        ++next[((from[i] >> shift) & kMask) + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    for (std::size_t i = 0; i < n; ++i)
+        to[next[(from[i] >> shift) & kMask]++] = from[i];
+}
+
+// Pool entries are below 0x110000, 21 bits, so two passes sort them: time linear in the size of
+// the pool, however many own symbols it holds.
+void SortEntries(Pool& entries)
+{
+    const std::size_t n = entries.size();
+    const auto scratch = std::make_unique_for_overwrite<PoolEntry[]>(n);
+    RadixPass(entries.data(), scratch.get(), n, 0);
+    RadixPass(scratch.get(), entries.data(), n, kRadixBits);
+}
+
+std::array<TClassCounts, 2> CountClasses(Pool entries, bool excludeDubious, int level)
+{
+    if (excludeDubious)
         std::erase_if(entries, IsDubious);
-    std::sort(entries.begin(), entries.end());
+    SortEntries(entries);
 
     std::array<TClassCounts, 2> counts;
     for (auto run = entries.begin(); run != entries.end();) {
         const auto end = std::find_if(run, entries.end(), [&](PoolEntry e) { return e != *run; });
         const auto n = static_cast<double>(end - run);
         // Without pronounceable rules Generate never asks, and every entry may follow any other.
-        TClassCounts& c = counts[plan.Level != 0 && IsVowel(*run) ? kVowel : kNonVowel];
+        TClassCounts& c = counts[level != 0 && IsVowel(*run) ? kVowel : kNonVowel];
         c.Entries += n;
         c.EntriesLog += n * std::log2(n);
         c.Largest = std::max(c.Largest, n);
@@ -55,9 +80,10 @@ struct TFigures {
 // and the rules look back at most two characters, so the chain rule sums the entropy of one
 // character over the four vowel states of the two before it, weighted by how likely each state
 // is; the most likely password is the best path through the same states.
-TFigures PasswordFigures(const TPasswordPlan& plan)
+TFigures PasswordFigures(TPasswordPlan plan)
 {
-    const std::array<TClassCounts, 2> counts = CountClasses(plan);
+    const std::array<TClassCounts, 2> counts =
+        CountClasses(std::move(plan.Entries), plan.ExcludeDubious, plan.Level);
 
     // State: bit 0 set when the last character is a vowel, bit 1 when the one before it is.
     std::array<double, 4> probability{1, 0, 0, 0};
@@ -147,7 +173,7 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
         return strength;
     }
 
-    const TFigures password = PasswordFigures(plan);
+    const TFigures password = PasswordFigures(std::move(plan));
     strength.Kind = TStrength::EKind::Bits;
     strength.EntropyBits = password.Entropy;
     strength.GuessingFloorBits = -password.LogOfLikeliest;

@@ -123,6 +123,13 @@ const FigureCase kFigures[] = {
      8,
      8,
      "Each password: 8.0 bits of entropy (guessing floor 8.0 bits)"},
+    // Repeats apart in the pool and beyond ASCII count together: "a" two times in six, U+0861
+    // (whose low eleven bits are those of "a") once, U+1F600 three times.
+    {"OwnRepeatsBeyondAscii",
+     {.length = 2, .other = 1, .own = u"a\u0861\U0001F600a\U0001F600\U0001F600"},
+     2 * (Log2(6) - (2 * Log2(2) + 3 * Log2(3)) / 6),
+     2 * Log2(2),
+     "Each password: 2.9 bits of entropy (guessing floor 2.0 bits)"},
     // 81 entries with the own euro sign; ! 1 I l 0 O o ^ , . go, 71 stay. Ten dubious entries in
     // 81 make all 255 first draws fail with a chance of (10/81)^255, about 1e-232: nothing.
     {"DubiousExcludedWithEveryClass",
