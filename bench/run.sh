@@ -4,7 +4,8 @@
 # Runs the Google Benchmark executables, then times whole processes side by side:
 # `pwgen -s -y 16 N` against our kw_genbench N (N passwords of 16 characters from upper case,
 # lower case, numerals and special symbols, one per line). The two run in turn, A B A B ...,
-# after one warm-up each, output to /dev/null; the medians give passwords per second.
+# after one warm-up each, output to /dev/null; the medians give passwords per second. When the
+# build has the program, `KeyWr --generate N --length 16 --classes ulns` runs in the same turns.
 # PASSWORDS (default 100000) and RUNS (default 5) change the size of the comparison.
 # Last, when the build has widgets, the Generate press in the real dialog: PRESS_RUNS runs
 # (default 3) of bench_generate_press (ten presses of 100000 rows each), each beside one timed
@@ -25,6 +26,11 @@ fi
 
 ours=("$build/bench/kw_genbench" "$passwords")
 peer=(pwgen -s -y 16 "$passwords")
+# The program itself on the command line, start-up included, on a settings folder of its own.
+cli_config=$(mktemp -d)
+trap 'rm -rf "$cli_config"' EXIT
+cli=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$cli_config"
+     "$build/app/KeyWr" --generate "$passwords" --length 16 --classes ulns)
 
 # Wall nanoseconds of one run.
 wall_ns() {
@@ -40,24 +46,38 @@ median() {
                 END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+have_cli=false
+# The command line takes at most 100000 passwords.
+[[ -x $build/app/KeyWr ]] && ((passwords <= 100000)) && have_cli=true
+
 wall_ns "${ours[@]}" >/dev/null
 wall_ns "${peer[@]}" >/dev/null
-ours_times=() peer_times=()
+$have_cli && wall_ns "${cli[@]}" >/dev/null
+ours_times=() peer_times=() cli_times=()
 for ((run = 0; run < runs; ++run)); do
   ours_times+=("$(wall_ns "${ours[@]}")")
   peer_times+=("$(wall_ns "${peer[@]}")")
+  $have_cli && cli_times+=("$(wall_ns "${cli[@]}")")
 done
 ours_median=$(printf '%s\n' "${ours_times[@]}" | median)
 peer_median=$(printf '%s\n' "${peer_times[@]}" | median)
+cli_median=0
+$have_cli && cli_median=$(printf '%s\n' "${cli_times[@]}" | median)
 
 echo
-echo "Whole process, $passwords passwords, median wall time of $runs runs each:"
-awk -v n="$passwords" -v a="$ours_median" -v b="$peer_median" \
-    -v ca="${ours[*]}" -v cb="${peer[*]}" 'BEGIN {
-  a /= 1e9; b /= 1e9
-  printf "  %-40s %8.3f s  %12.0f passwords/s\n", ca, a, n / a
-  printf "  %-40s %8.3f s  %12.0f passwords/s\n", cb, b, n / b
+echo "Whole process, $passwords passwords, median wall time of $runs runs each, in turn:"
+awk -v n="$passwords" -v a="$ours_median" -v b="$peer_median" -v c="$cli_median" \
+    -v ca="kw_genbench $passwords" -v cb="${peer[*]}" \
+    -v cc="KeyWr --generate $passwords --length 16 --classes ulns" 'BEGIN {
+  a /= 1e9; b /= 1e9; c /= 1e9
+  printf "  %-56s %8.3f s  %12.0f passwords/s\n", ca, a, n / a
+  printf "  %-56s %8.3f s  %12.0f passwords/s\n", cb, b, n / b
   printf "  ratio: %.1f times pwgen'\''s rate\n", b / a
+  if (c > 0) {
+    printf "  %-56s %8.3f s  %12.0f passwords/s\n", cc, c, n / c
+    r = b / c
+    printf "  command line: %.1f times pwgen'\''s rate (goal >= 30)  %s\n", r, (r >= 30 ? "met" : "MISSED")
+  }
 }'
 
 press_bench="$build/bench/bench_generate_press"
