@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
-#include "app/KeyWrApp.h"
-
-#include "platform/ui/WinApp.h"
-#include "res/Resources.h"
-
-#include <QApplication>
+#include "app/WindowModule.h"
 
 int main(int argc, char* argv[])
 {
     // With arguments KeyWr works on the command line, without a display.
     if (argc > 1)
         return kw::RunCommandLine(argc, argv);
-    kw::PrepareDisplayScaling();
-    QApplication application(argc, argv);
-    kw::res::RegisterResources();
-    return kw::theApp.Run();
+    return kw::RunWindowModule(argc, argv);
 }
