@@ -148,9 +148,9 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
                           int OtherChecked, std::u16string OtherStringsValue, int PrononceChecked,
                           int PrononceValue)
 {
-    const TPasswordPlan plan = PlanPassword(
-        LengthValue, UpperCaseChecked, LowerCaseChecked, NumeralsChecked, DubiousChecked,
-        SpecialChecked, OtherChecked, std::move(OtherStringsValue), PrononceChecked, PrononceValue);
+    TPasswordPlan plan = PlanPassword(LengthValue, UpperCaseChecked, LowerCaseChecked,
+                                      NumeralsChecked, DubiousChecked, SpecialChecked, OtherChecked,
+                                      std::move(OtherStringsValue), PrononceChecked, PrononceValue);
     TStrength strength;
     if (plan.Outcome == TPasswordPlan::EOutcome::Nothing)
         return strength;
@@ -205,7 +205,7 @@ std::string DescribeStrength(const TStrength& strength)
     std::string text = "Each password: " + OneDecimal(strength.EntropyBits) +
                        " bits of entropy (guessing floor " +
                        OneDecimal(strength.GuessingFloorBits) + " bits)";
-    // Shown once it reaches 0.1 % when rounded, which is where a user could come across it.
+    // Told once it shows as 0.1% or more, where a user could come across it.
     if (strength.ErrorTextChance >= 0.0005)
         text += "; " + OneDecimal(100 * strength.ErrorTextChance) + "% of results are \"" +
                 Narrow(strength.ErrorText) + '"';
