@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool xclip openbox x11-utils x11-xserver-utils imagemagick
   fonts-dejavu-core
-  pwgen
+  pwgen time
 )
 
 missing=()
