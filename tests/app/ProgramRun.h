@@ -16,13 +16,13 @@ namespace kw::test {
 
 struct TProgramRun {
     int Exit = -1;    // the exit status; -1 when a signal ended the program
-    std::string Out;  // what it wrote to stdout (up to the closing, with StopAfterLines)
+    std::string Out;  // what it wrote to stdout (up to the closing, with stopAfterLines)
     std::string Err;
 };
 
-// StopAfterLines > 0: stdout is closed once that many lines have come, as `| head -n` does.
+// stopAfterLines > 0: stdout is closed once that many lines have come, as `| head -n` does.
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                              const std::string& configHome, std::size_t StopAfterLines = 0)
+                              const std::string& configHome, std::size_t stopAfterLines = 0)
 {
     int out[2];
     int err[2];
@@ -59,12 +59,12 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
             const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
             if (got > 0) {
                 sinks[i]->append(buffer, static_cast<std::size_t>(got));
-                if (i == 0 && StopAfterLines > 0) {
+                if (i == 0 && stopAfterLines > 0) {
                     for (ssize_t b = 0; b < got; ++b)
                         lines += buffer[b] == '\n';
                 }
             }
-            if (got <= 0 || (i == 0 && StopAfterLines > 0 && lines >= StopAfterLines)) {
+            if (got <= 0 || (i == 0 && stopAfterLines > 0 && lines >= stopAfterLines)) {
                 ::close(fds[i].fd);
                 fds[i].fd = -1;
             }
