@@ -3,6 +3,7 @@
 
 #include "app/KeyWrApp.h"
 #include "app/PasswordRows.h"
+#include "app/StrengthTip.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
@@ -126,6 +127,7 @@ bool CKeyWrDlg::OnInitDialog()
     m_PrononceSlider->setEnabled(PrononceChecked != 0);
 
     SetBlackOnWhite();
+    AttachStrengthTip(*this);
     return true;
 }
 
