@@ -67,6 +67,7 @@ public:
         ++opens;
         return true;
     }
+    int TrackPopupMenu(QWidget*, const CPopupMenu&, const QPoint&) override { return 0; }
     int boxes = 0;
     int opens = 0;
 

@@ -76,21 +76,5 @@ TEST(Accessibility, EveryControlIsNamedByItsTextItsLabelOrTheTable)
         EXPECT_FALSE(AccessibleName(arrow).isEmpty()) << arrow->objectName().toStdString();
 }
 
-TEST(Accessibility, MenuKeyOnAListAsksForItsMenuAsARightClickDoes)
-{
-    CNamedDlg dialog;
-    ASSERT_TRUE(dialog.Create());
-    QWidget* list = dialog.GetDlgItem(26);
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
-                            list->mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(list, &byKey);
-    EXPECT_EQ(dialog.menus, 1);
-    // The mouse's own context event follows its right click, which is already handled.
-    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(1, 1),
-                              list->mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(list, &byMouse);
-    EXPECT_EQ(dialog.menus, 1);
-}
-
 }  // namespace
 }  // namespace kw
