@@ -3,6 +3,7 @@
 
 #include "app/KeyWrApp.h"
 #include "app/PasswordRows.h"
+#include "app/StrengthTip.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
@@ -113,6 +114,7 @@ bool CKeyWrDlg::OnInitDialog()
 
     m_ImageList.Add(m_hIcon);  // the rows show image 0 of this list
     m_PasswordList->setModel(m_Rows.get());
+    m_PasswordList->SetPaintAfter([this](QPainter& painter) { PaintHint(painter); });
 
     // Ranges live in the controls; the handlers ask them each time.
     m_LengthSpin->SetRange(1, 99);
@@ -124,7 +126,8 @@ bool CKeyWrDlg::OnInitDialog()
     UpdateData(true);
     m_PrononceSlider->setEnabled(PrononceChecked != 0);
 
-    ApplyColours();
+    SetBlackOnWhite();
+    AttachStrengthTip(*this);
     return true;
 }
 

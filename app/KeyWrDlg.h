@@ -61,12 +61,15 @@ public:
     void OnClear();
     void OnSave();
     void OnTest();
-    void OnListDoubleClick();
+    void OnListDoubleClick(const TNotify& notify, long* result);
     void OnCopy();
-    void OnListReturn();
-    void OnListRightClick();
+    void OnListReturn(const TNotify& notify, long* result);
+    void OnListRightClick(const TNotify& notify, long* result);
     void OnCopyCommand();
     void OnQuantityKillFocus();
+
+    // The memorisation test on the first selected row; the nothing-selected warning otherwise.
+    void TestSelectedPassword();
 
 protected:
     bool OnInitDialog() override;
@@ -77,8 +80,10 @@ protected:
 
 private:
     void WireMessageMap();
-    // Black text on white for the dialog and every control.
-    void ApplyColours();
+    // The warning shown when a command needs a selected row and none is.
+    void WarnNothingSelected();
+    // The hint in the empty list: a picture and what to do first.
+    void PaintHint(QPainter& painter);
     // Reads the controls, holds one value within its spin's range, writes the controls back.
     void HoldInRange(int& value, const CSpinButtonCtrl& spin, bool range32);
 

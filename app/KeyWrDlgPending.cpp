@@ -5,12 +5,5 @@
 namespace kw {
 
 void CKeyWrDlg::OnAbout() {}
-void CKeyWrDlg::OnClear() {}
-void CKeyWrDlg::OnTest() {}
-void CKeyWrDlg::OnListDoubleClick() {}
-void CKeyWrDlg::OnCopy() {}
-void CKeyWrDlg::OnListReturn() {}
-void CKeyWrDlg::OnListRightClick() {}
-void CKeyWrDlg::OnCopyCommand() {}
 
 }  // namespace kw

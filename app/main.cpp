@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/CommandLine.h"
 #include "app/KeyWrApp.h"
 
 #include "platform/ui/WinApp.h"
@@ -8,6 +9,9 @@
 
 int main(int argc, char* argv[])
 {
+    // With arguments KeyWr works on the command line, without a display.
+    if (argc > 1)
+        return kw::RunCommandLine(argc, argv);
     kw::PrepareDisplayScaling();
     QApplication application(argc, argv);
     kw::res::RegisterResources();

@@ -7,6 +7,7 @@
 // every insertion starts that layout again from row 0. Then it times what a user does next with
 // a full list: select all, scroll to the middle and repaint, read the selected texts.
 // Ends with lines `key=value` that bench/run.sh reads.
+#include "app/ClipboardText.h"
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
 #include "app/PasswordRows.h"
@@ -81,6 +82,7 @@ public:
     }
     QString GetSaveFileName(QWidget*, const kw::TSaveFileRequest&) override { return {}; }
     bool ShellOpen(const QString&) override { return true; }
+    int TrackPopupMenu(QWidget*, const kw::CPopupMenu&, const QPoint&) override { return 0; }
     int boxes = 0;
 };
 
@@ -197,20 +199,17 @@ public:
                     rows / 2, scrollMs, grabMs, shot.width(), shot.height(),
                     middleShown ? "" : " (row NOT in view)");
 
-        // As Copy will: the selected rows in ascending order, joined by CR LF.
+        // Copy's own text: the selected rows in ascending order, joined by CR LF.
         start = Clock::now();
         const QList<int> selected = m_List->GetSelectedRows();
         const double rowsMs = MsSince(start);
         start = Clock::now();
-        const std::size_t units = CopyText(selected, false).size();
+        const qsizetype units = kw::ClipboardText(m_Dialog.Rows(), selected).size();
         const double textMs = MsSince(start);
-        start = Clock::now();
-        CopyText(selected, true);
-        const double reservedMs = MsSince(start);
-        std::printf(
-            "read %lld selected texts:       %9.1f ms rows, %9.1f ms texts (%zu UTF-16 units), "
-            "%.1f ms with the length reserved first\n",
-            static_cast<long long>(selected.size()), rowsMs, textMs, units, reservedMs);
+        std::printf("read %lld selected texts:       %9.1f ms rows, %9.1f ms texts (%lld UTF-16 "
+                    "units)\n",
+                    static_cast<long long>(selected.size()), rowsMs, textMs,
+                    static_cast<long long>(units));
 
         // A click on one row, as after select all: the other rows leave the selection.
         start = Clock::now();
@@ -225,24 +224,6 @@ public:
     }
 
 private:
-    // The clipboard text of the rows: their texts joined by CR LF.
-    std::u16string CopyText(const QList<int>& rows, bool reserve) const
-    {
-        std::u16string text;
-        if (reserve) {
-            std::size_t units = 0;
-            for (int row : rows)
-                units += m_Dialog.Rows().Text(row).size() + 2;
-            text.reserve(units);
-        }
-        for (int row : rows) {
-            if (!text.empty())
-                text += u"\r\n";
-            text += m_Dialog.Rows().Text(row);
-        }
-        return text;
-    }
-
     kw::CKeyWrDlg& m_Dialog;
     kw::CListCtrl* m_List;
     CPaintCounter m_Paints;

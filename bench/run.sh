@@ -4,13 +4,15 @@
 # Runs the Google Benchmark executables, then times whole processes side by side:
 # `pwgen -s -y 16 N` against our kw_genbench N (N passwords of 16 characters from upper case,
 # lower case, numerals and special symbols, one per line). The two run in turn, A B A B ...,
-# after one warm-up each, output to /dev/null; the medians give passwords per second.
+# after one warm-up each, output to /dev/null; the medians give passwords per second. When the
+# build has the program, `KeyWr --generate N --length 16 --classes ulns` runs in the same turns.
 # PASSWORDS (default 100000) and RUNS (default 5) change the size of the comparison.
 # Last, when the build has widgets, the Generate press in the real dialog: PRESS_RUNS runs
 # (default 3) of bench_generate_press (ten presses of 100000 rows each), each beside one timed
 # `pwgen -s -y 16 100000`, the medians held against the goals.
 # Then the Save command: bench_save writes SAVE_ROWS rows of 16 characters (default 1000000)
 # SAVE_RUNS times (default 5), each save beside one `cp` of the file it wrote, in one process.
+# And the animated picture in a real window beside QMovie (bench/run-picture.sh).
 set -euo pipefail
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
 passwords=${PASSWORDS:-100000}
@@ -25,6 +27,12 @@ fi
 
 ours=("$build/bench/kw_genbench" "$passwords")
 peer=(pwgen -s -y 16 "$passwords")
+# The program itself on the command line, start-up included, on a settings folder of its own.
+cli_config=$(mktemp -d)
+trap 'rm -rf "$cli_config"' EXIT
+cli=("$build/app/KeyWr" --generate "$passwords" --length 16 --classes ulns)
+# Runs "$@" as over ssh: no display, and that settings folder.
+cli_env() { (export XDG_CONFIG_HOME="$cli_config"; unset DISPLAY WAYLAND_DISPLAY; "$@"); }
 
 # Wall nanoseconds of one run.
 wall_ns() {
@@ -35,29 +43,66 @@ wall_ns() {
   echo $((end - start))
 }
 
+# Wall nanoseconds and CPU milliseconds (user and system, as the kernel counts them) of one run:
+# on a shared machine the CPU time is the steadier of the two.
+wall_and_cpu() {
+  local start end cpu
+  cpu=$(mktemp)
+  start=$(date +%s%N)
+  /usr/bin/time -f '%U %S' -o "$cpu" "$@" >/dev/null
+  end=$(date +%s%N)
+  echo "$((end - start)) $(awk '{ printf "%.0f", ($1 + $2) * 1000 }' "$cpu")"
+  rm -f "$cpu"
+}
+
 median() {
   sort -n | awk '{ v[NR] = $1 }
                 END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-wall_ns "${ours[@]}" >/dev/null
-wall_ns "${peer[@]}" >/dev/null
-ours_times=() peer_times=()
+# Column 1 or 2 of lines "WALL CPU".
+nth() { awk -v c="$1" '{ print $c }'; }
+
+have_cli=false
+# The command line takes at most 100000 passwords.
+[[ -x $build/app/KeyWr ]] && ((passwords <= 100000)) && have_cli=true
+
+wall_and_cpu "${ours[@]}" >/dev/null
+wall_and_cpu "${peer[@]}" >/dev/null
+$have_cli && cli_env wall_and_cpu "${cli[@]}" >/dev/null
+ours_runs=() peer_runs=() cli_runs=()
 for ((run = 0; run < runs; ++run)); do
-  ours_times+=("$(wall_ns "${ours[@]}")")
-  peer_times+=("$(wall_ns "${peer[@]}")")
+  ours_runs+=("$(wall_and_cpu "${ours[@]}")")
+  peer_runs+=("$(wall_and_cpu "${peer[@]}")")
+  $have_cli && cli_runs+=("$(cli_env wall_and_cpu "${cli[@]}")")
 done
-ours_median=$(printf '%s\n' "${ours_times[@]}" | median)
-peer_median=$(printf '%s\n' "${peer_times[@]}" | median)
+medians() { printf '%s\n' "$@" | nth 1 | median; printf '%s\n' "$@" | nth 2 | median; }
+read -r -d '' ours_wall ours_cpu < <(medians "${ours_runs[@]}") || true
+read -r -d '' peer_wall peer_cpu < <(medians "${peer_runs[@]}") || true
+cli_wall=0 cli_cpu=0 pair_ratio=0
+if $have_cli; then
+  read -r -d '' cli_wall cli_cpu < <(medians "${cli_runs[@]}") || true
+  # pwgen's wall time over ours, run by run: the two ran side by side, so drift cancels out.
+  pair_ratio=$(for ((run = 0; run < runs; ++run)); do
+    awk -v p="${peer_runs[run]%% *}" -v c="${cli_runs[run]%% *}" 'BEGIN { print p / c }'
+  done | median)
+fi
 
 echo
-echo "Whole process, $passwords passwords, median wall time of $runs runs each:"
-awk -v n="$passwords" -v a="$ours_median" -v b="$peer_median" \
-    -v ca="${ours[*]}" -v cb="${peer[*]}" 'BEGIN {
-  a /= 1e9; b /= 1e9
-  printf "  %-40s %8.3f s  %12.0f passwords/s\n", ca, a, n / a
-  printf "  %-40s %8.3f s  %12.0f passwords/s\n", cb, b, n / b
+echo "Whole process, $passwords passwords, medians of $runs runs each, in turn:"
+awk -v n="$passwords" -v a="$ours_wall" -v b="$peer_wall" -v c="$cli_wall" -v r="$pair_ratio" \
+    -v acpu="$ours_cpu" -v bcpu="$peer_cpu" -v ccpu="$cli_cpu" \
+    -v ca="kw_genbench $passwords" -v cb="${peer[*]}" \
+    -v cc="KeyWr --generate $passwords --length 16 --classes ulns" 'BEGIN {
+  a /= 1e9; b /= 1e9; c /= 1e9
+  printf "  %-56s %8.3f s wall %7.3f s cpu  %10.0f passwords/s\n", ca, a, acpu / 1000, n / a
+  printf "  %-56s %8.3f s wall %7.3f s cpu  %10.0f passwords/s\n", cb, b, bcpu / 1000, n / b
   printf "  ratio: %.1f times pwgen'\''s rate\n", b / a
+  if (c > 0) {
+    printf "  %-56s %8.3f s wall %7.3f s cpu  %10.0f passwords/s\n", cc, c, ccpu / 1000, n / c
+    rc = ccpu > 0 ? bcpu / ccpu : 0
+    printf "  command line: %.1f times pwgen'\''s rate (median of the runs'\'' wall-time ratios; %.1f by CPU time) (goal >= 30)  %s\n", r, rc, (r >= 30 ? "met" : "MISSED")
+  }
 }'
 
 press_bench="$build/bench/bench_generate_press"
@@ -118,5 +163,10 @@ grep -v '=' <<<"$save_out" | sed 's/^/  /'
 awk -v r="$(field ratio <<<"$save_out")" 'BEGIN {
   printf "Goal:\n  save / cp = %.2f   (goal <= 3)  %s\n", r, r <= 3 ? "met" : "MISSED"
 }'
+echo
+"$(dirname "$0")/clipboard.sh" "$build"
+
+echo
+"$(dirname "$0")/run-picture.sh" "$build"
 
 "$(dirname "$0")/startup.sh" "$build"

@@ -6,6 +6,7 @@
 #
 #   FUZZ_BUILD    build directory (default: build-fuzz in the repository)
 #   FUZZ_SECONDS  run time of each target (default: 600)
+#   FUZZ_TARGETS  the targets to run, by name (default: all; e.g. "picture")
 #   FUZZ_MERGE    0 to leave the saved corpus untouched (default: 1)
 #   CXX_FUZZ      the clang++ to use (default: clang++, else clang++-14)
 set -euo pipefail
@@ -21,16 +22,27 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
        -Wall -Wextra -Werror)
 
-# name | sources | corpus | dictionary
+# The picture target links Qt Gui (not instrumented; our code around it is), its headers
+# taken as system headers; Qt wants position-independent code.
+qt_gui="-fPIC $(pkg-config --cflags Qt6Gui | sed 's/-I/-isystem /g') $(pkg-config --libs Qt6Gui)"
+picture_sources="controls/GifWalker.cpp controls/PictureLoader.cpp controls/PictureSurface.cpp"
+picture_sources+=" controls/AnimationClock.cpp controls/GifAnimation.cpp fuzz/PictureFuzzTarget.cpp"
+
+# name | sources | corpus | dictionary | further compiler flags
 targets=(
-  "gif_walker|controls/GifWalker.cpp fuzz/GifWalkerFuzzTarget.cpp|fuzz/corpus/gif|fuzz/gif.dict"
+  "gif_walker|controls/GifWalker.cpp fuzz/GifWalkerFuzzTarget.cpp|fuzz/corpus/gif|fuzz/gif.dict|"
+  "picture|$picture_sources|fuzz/corpus/picture|fuzz/picture.dict|$qt_gui"
 )
 
+only=${FUZZ_TARGETS:-}
 for target in "${targets[@]}"; do
-  IFS='|' read -r name sources corpus dict <<<"$target"
+  IFS='|' read -r name sources corpus dict extra <<<"$target"
+  if [ -n "$only" ] && ! grep -qw -- "$name" <<<"$only"; then
+    continue
+  fi
   exe=$build/${name}_fuzzer
-  # shellcheck disable=SC2086  # sources is a word list
-  "$cxx" "${flags[@]}" -I . $sources -o "$exe"
+  # shellcheck disable=SC2086  # sources and extra are word lists
+  "$cxx" "${flags[@]}" -I . $sources $extra -o "$exe"
 
   found=$build/$name-found
   artifacts=$build/$name-artifacts

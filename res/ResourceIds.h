@@ -68,6 +68,11 @@ constexpr int IDC_LINK = 1026;
 constexpr int IDC_QUANTITY = 1027;
 constexpr int IDC_QUANTITY_SPIN = 1028;
 
+// Controls of the test dialog (it shares the banner, 1001, and uses OK and Cancel, 1 and 2).
+constexpr int IDC_NEW_PASSWORD = 1023;
+constexpr int IDC_RETYPE_PASSWORD = 1024;
+constexpr int IDC_SHOW_PASSWORD = 1025;
+
 // Commands.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;  // system menu item
 constexpr int ID_COPY_COMMAND = 32771;

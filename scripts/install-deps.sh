@@ -39,6 +39,7 @@ bench=(
   libbenchmark-dev
   libxcb-damage0-dev
   pwgen
+  time
   xvfb
   xauth
   openbox

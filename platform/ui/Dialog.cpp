@@ -2,6 +2,7 @@
 #include "platform/ui/Dialog.h"
 
 #include "platform/ui/Accessibility.h"
+#include "platform/ui/ControlEvents.h"
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Shell.h"
@@ -10,14 +11,10 @@
 #include "platform/ui/TextRoom.h"
 #include "platform/ui/WinApp.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScreen>
 #include <cmath>
 #include <vector>
@@ -85,36 +82,16 @@ private:
     CDialog& m_Owner;
 };
 
-// Turns events of the controls into the dialog's notifications.
-class CDialog::CControlEvents final : public QObject {
-public:
-    explicit CControlEvents(CDialog& dialog) : m_Dialog(dialog) {}
-
-    void Watch(int id, QWidget* widget)
-    {
-        widget->setProperty("kwControlId", id);
-        widget->installEventFilter(this);
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-            view->viewport()->setProperty("kwControlId", id);
-            view->viewport()->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QVariant id = watched->property("kwControlId");
-        return id.isValid() && m_Dialog.FilterControlEvent(id.toInt(), event);
-    }
-
-private:
-    CDialog& m_Dialog;
-};
-
 CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)
     : m_Template(tpl)
     , m_Parent(parent)
-    , m_ControlEvents(std::make_unique<CControlEvents>(*this))
+    , m_ControlEvents(std::make_unique<CControlEvents>(CControlEvents::TSink{
+          [this](const TNotify& notify) { return Dispatch(notify, nullptr); },
+          [this](const TNotify& notify) { DeferKillFocus(notify.id); },
+          [this] {
+              if (m_PendingKillFocus)
+                  QMetaObject::invokeMethod(this, &CDialog::FlushKillFocus, Qt::QueuedConnection);
+          }}))
 {}
 
 CDialog::~CDialog()
@@ -217,7 +194,7 @@ void CDialog::BuildControls()
         if (entry.id != -1) {
             widget->setObjectName(QStringLiteral("id%1").arg(entry.id));
             m_Controls[entry.id] = widget;
-            WireControl(entry.id, widget);
+            m_ControlEvents->Watch(entry.id, entry.kind, widget);
         }
         widget->show();
         m_Placed.emplace_back(&entry, widget);
@@ -270,65 +247,7 @@ void CDialog::WidenToFitTexts()
     }
 }
 
-void CDialog::WireControl(int id, QWidget* widget)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        connect(button, &QAbstractButton::clicked, this,
-                [this, id] { Dispatch(id, Notify::Clicked); });
-    m_ControlEvents->Watch(id, widget);
-}
-
-bool CDialog::FilterControlEvent(int id, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::FocusOut: {
-        // A popup menu does not take the keyboard focus from the control.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || !qobject_cast<QLineEdit*>(GetDlgItem(id)))
-            return false;
-        if (reason == Qt::MouseFocusReason)
-            DeferKillFocus(id);
-        else
-            Dispatch(id, Notify::KillFocus);
-        return false;
-    }
-    case QEvent::MouseButtonDblClick:
-        if (qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
-            Dispatch(id, Notify::DoubleClick);
-        return false;
-    case QEvent::MouseButtonRelease:
-        if (m_PendingKillFocus)
-            QMetaObject::invokeMethod(this, &CDialog::FlushKillFocus, Qt::QueuedConnection);
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
-            qobject_cast<QAbstractItemView*>(GetDlgItem(id)))
-            Dispatch(id, Notify::RightClick);
-        return false;
-    case QEvent::ContextMenu:
-        // The menu key and Shift+F10 ask a list for its menu as a right click does.
-        if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
-            qobject_cast<QAbstractItemView*>(GetDlgItem(id)) &&
-            m_Handlers.count({id, Notify::RightClick})) {
-            Dispatch(id, Notify::RightClick);
-            return true;
-        }
-        return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            qobject_cast<QAbstractItemView*>(GetDlgItem(id)) &&
-            m_Handlers.count({id, Notify::Return})) {
-            Dispatch(id, Notify::Return);
-            return true;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
-// A box left by a mouse press hears of it once the click is over: a message box shown while
-// the button is held would take the release, leave the button drawn pressed and lose the click.
+// A box left by a mouse press hears of it once the click is over (see ControlEvents.cpp).
 // When the click's own command has read the controls and failed, the user has had the message
 // for this box already, and the deferred notification is dropped.
 void CDialog::DeferKillFocus(int id)
@@ -341,27 +260,48 @@ void CDialog::FlushKillFocus()
 {
     const int id = std::exchange(m_PendingKillFocus, 0);
     if (id && m_Window && m_FailedReads == m_FailedReadsAtDefer)
-        Dispatch(id, Notify::KillFocus);
+        Dispatch({id, Notify::KillFocus, QPoint()}, nullptr);
 }
 
-void CDialog::Bind(int id, Notify what, std::function<void()> handler)
+void CDialog::Bind(int id, Notify what, Handler handler)
 {
     m_Handlers[{id, what}] = std::move(handler);
 }
 
-void CDialog::Dispatch(int id, Notify what)
+bool CDialog::Dispatch(const TNotify& notify, long* result)
 {
+    long ignored = 0;
+    if (!result)
+        result = &ignored;
     // Notifications raised by the exchange itself (a message box taking the focus) are dropped.
     if (IsExchanging())
-        return;
-    if (const auto found = m_Handlers.find({id, what}); found != m_Handlers.end()) {
-        found->second();
-        return;
+        return false;
+    if (const auto found = m_Handlers.find({notify.id, notify.code}); found != m_Handlers.end()) {
+        found->second(notify, result);
+        return true;
     }
-    if (what == Notify::Clicked && id == IDOK)
+    if (notify.code != Notify::Clicked)
+        return false;
+    if (notify.id == IDOK)
         OnOK();
-    else if (what == Notify::Clicked && id == IDCANCEL)
+    else if (notify.id == IDCANCEL)
         OnCancel();
+    else
+        return false;
+    return true;
+}
+
+long CDialog::SendNotify(const TNotify& notify)
+{
+    long result = 0;
+    Dispatch(notify, &result);
+    return result;
+}
+
+void CDialog::Invalidate()
+{
+    if (m_Window)
+        m_Window->update();
 }
 
 void CDialog::FocusFirstTabStop()

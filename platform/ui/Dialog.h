@@ -6,6 +6,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/Notify.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -18,18 +19,10 @@
 
 namespace kw {
 
+class CControlEvents;
 class CDataExchange;
 class CSystemMenu;
 class CDialogWindow;
-
-// Control notifications a dialog can bind.
-enum class Notify {
-    Clicked,      // a button was pressed
-    KillFocus,    // an edit box lost the keyboard focus
-    DoubleClick,  // a double click in a list
-    Return,       // Enter in a list
-    RightClick,   // a right click in a list
-};
 
 class CDialog : public QObject {
     Q_OBJECT
@@ -63,6 +56,8 @@ public:
     const CDialogUnits& Units() const { return *m_Units; }
     CSystemMenu* GetSystemMenu() const { return m_SystemMenu.get(); }
     int Result() const { return m_Result; }
+    // Repaints the whole window and every control in it.
+    void Invalidate();
 
     // Entry points the platform calls; public so tests can drive them as the platform does.
     virtual bool PreTranslateMessage(QObject* target, QEvent* event);
@@ -70,6 +65,10 @@ public:
     virtual void OnSysCommand(unsigned command);
     virtual void OnOK();
     virtual void OnCancel();
+
+    // Delivers a notification as its control raises it; returns the result the handler left
+    // in its slot (0 when it left it alone or no handler is bound).
+    long SendNotify(const TNotify& notify);
 
     // The dialog whose window holds the widget, if any.
     static CDialog* FromWidget(const QWidget* widget);
@@ -79,11 +78,23 @@ protected:
     virtual void DoDataExchange(CDataExchange& dx);
     // Lets a dialog supply its own class for one control; nullptr means the standard one.
     virtual QWidget* CreateControl(const TControlTemplate& control, QWidget* parent);
+    // Black text on white for the window and every control, whatever the desktop's colours;
+    // a disabled control greys its text.
+    void SetBlackOnWhite();
 
     template <class D>
     void on(int id, Notify what, void (D::*handler)())
     {
-        Bind(id, what, [this, handler] { (static_cast<D*>(this)->*handler)(); });
+        Bind(id, what,
+             [this, handler](const TNotify&, long*) { (static_cast<D*>(this)->*handler)(); });
+    }
+    // A handler given the notification header and the slot for its result.
+    template <class D>
+    void on(int id, Notify what, void (D::*handler)(const TNotify&, long*))
+    {
+        Bind(id, what, [this, handler](const TNotify& notify, long* result) {
+            (static_cast<D*>(this)->*handler)(notify, result);
+        });
     }
     template <class D>
     void onCommand(int command, void (D::*handler)())
@@ -93,16 +104,16 @@ protected:
 
 private:
     friend class CDialogWindow;
-    void Bind(int id, Notify what, std::function<void()> handler);
-    void Dispatch(int id, Notify what);
-    bool FilterControlEvent(int id, QEvent* event);
+    using Handler = std::function<void(const TNotify&, long*)>;
+    void Bind(int id, Notify what, Handler handler);
+    // Runs the bound handler, or the dialog's own handling of OK and Cancel; false when neither.
+    bool Dispatch(const TNotify& notify, long* result);
     void DeferKillFocus(int id);
     void FlushKillFocus();
     QFont DialogFont() const;
     void BuildControls();
     void PlaceControls();
     void WidenToFitTexts();
-    void WireControl(int id, QWidget* widget);
     void FocusFirstTabStop();
     QWidget* OwnerWindow() const;
 
@@ -112,7 +123,7 @@ private:
     std::optional<CDialogUnits> m_Units;
     std::map<int, QPointer<QWidget>> m_Controls;
     std::vector<std::pair<const TControlTemplate*, QWidget*>> m_Placed;  // in template order
-    std::map<std::pair<int, Notify>, std::function<void()>> m_Handlers;
+    std::map<std::pair<int, Notify>, Handler> m_Handlers;
     std::map<int, std::function<void()>> m_Commands;
     std::unique_ptr<CSystemMenu> m_SystemMenu;
     qreal m_FontDpi = 0;  // 0: the screen's own
@@ -121,7 +132,6 @@ private:
     int m_PendingKillFocus = 0;  // a box left by a mouse press, told when the click is over
     int m_FailedReadsAtDefer = 0;
     int m_Result = -1;
-    class CControlEvents;
     std::unique_ptr<CControlEvents> m_ControlEvents;
 };
 

@@ -4,8 +4,11 @@
 #include "platform/ui/ListColumnWidth.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kw {
 
@@ -90,12 +93,63 @@ QList<int> CListCtrl::GetSelectedRows() const
     QList<int> rows;
     if (!selectionModel())
         return rows;
-    for (const QItemSelectionRange& range : selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row)
+    // Sorting the ranges rather than the rows: a million selected rows are often one range.
+    std::vector<std::pair<int, int>> ranges;
+    qsizetype count = 0;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        ranges.emplace_back(range.top(), range.bottom());
+        count += range.height();
+    }
+    std::sort(ranges.begin(), ranges.end());
+    rows.reserve(count);
+    int next = 0;  // rows before this one are taken
+    for (auto [top, bottom] : ranges) {
+        for (int row = std::max(top, next); row <= bottom; ++row)
             rows.push_back(row);
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        next = std::max(next, bottom + 1);
+    }
     return rows;
+}
+
+int CListCtrl::GetSelectedCount() const
+{
+    if (!selectionModel())
+        return 0;
+    // The ranges of a selection never overlap.
+    int count = 0;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        count += range.height();
+    return count;
+}
+
+int CListCtrl::GetNextSelectedRow(int after) const
+{
+    if (!selectionModel())
+        return -1;
+    int next = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.bottom() <= after)
+            continue;
+        const int candidate = std::max(range.top(), after + 1);
+        if (next == -1 || candidate < next)
+            next = candidate;
+    }
+    return next;
+}
+
+void CListCtrl::SetPaintAfter(std::function<void(QPainter&)> paintAfter)
+{
+    m_PaintAfter = std::move(paintAfter);
+    viewport()->update();
+}
+
+void CListCtrl::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (m_PaintAfter) {
+        QPainter painter(viewport());
+        m_PaintAfter(painter);
+    }
 }
 
 }  // namespace kw

@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QList>
 #include <QListView>
+#include <functional>
+
+class QPainter;
 
 namespace kw {
 
@@ -41,11 +44,20 @@ public:
     int GetItemCount() const;
     // Selected rows in ascending order.
     QList<int> GetSelectedRows() const;
+    int GetSelectedCount() const;
+    // The first selected row after the given one (-1 to start), or -1 when there is none.
+    int GetNextSelectedRow(int after) const;
+
+    // Called after every paint of the list, with a painter on its client area, so the owner
+    // can draw over the rows (a hint in the empty list).
+    void SetPaintAfter(std::function<void(QPainter&)> paintAfter);
+
     // The column width follows the widest row's text.
     const CListColumnWidth& ColumnWidth() const { return *m_ColumnWidth; }
     void reset() override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     // Repainting a large selection change whole is cheaper than measuring every row's rectangle.
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
@@ -53,6 +65,7 @@ protected:
 
 private:
     CListColumnWidth* m_ColumnWidth;
+    std::function<void(QPainter&)> m_PaintAfter;
 };
 
 }  // namespace kw

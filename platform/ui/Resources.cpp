@@ -56,4 +56,12 @@ QImage LoadBitmapResource(int id)
     return ReadImage(QStringLiteral(":/res/bitmap-%1.bmp").arg(id), "bmp");
 }
 
+QByteArray LoadRawResource(int id, const QString& type)
+{
+    QFile file(QStringLiteral(":/res/%1/%2").arg(type).arg(id));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 }  // namespace kw

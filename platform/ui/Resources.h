@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The program's resources: the string table (registered once at start by the program),
-// and icons and bitmaps compiled in through the Qt resource system under :/res/.
+// and icons, bitmaps, the cursor and raw data compiled in through the Qt resource system
+// under :/res/.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -23,5 +25,8 @@ QString LoadStringResource(int id);
 QIcon LoadIconResource(int id);
 // Bitmap <id> from :/res/bitmap-<id>.bmp; a null image when missing.
 QImage LoadBitmapResource(int id);
+// The bytes of resource <id> of a custom type (such as "GIF"), from :/res/<type>/<id>;
+// empty when there is no such resource.
+QByteArray LoadRawResource(int id, const QString& type);
 
 }  // namespace kw

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Shell.h"
 
+#include "platform/ui/Menu.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -80,6 +83,13 @@ public:
         if (!opener.isEmpty())
             return QProcess::startDetached(opener, {QFileInfo(target).absoluteFilePath()});
         return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    }
+
+    int TrackPopupMenu(QWidget* owner, const CPopupMenu& popup, const QPoint& position) override
+    {
+        const std::unique_ptr<QMenu> menu = CreateDesktopMenu(popup, owner);
+        const QAction* chosen = menu->exec(position);
+        return chosen ? chosen->data().toInt() : 0;
     }
 };
 

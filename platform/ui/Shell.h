@@ -6,9 +6,12 @@
 #include <QString>
 #include <memory>
 
+class QPoint;
 class QWidget;
 
 namespace kw {
+
+class CPopupMenu;
 
 // Buttons and icons of a message box (the values the program's texts are written for).
 enum MessageBoxFlags : unsigned {
@@ -40,6 +43,8 @@ public:
     virtual QString GetSaveFileName(QWidget* owner, const TSaveFileRequest& request) = 0;
     // Opens a file or web address with the desktop's own viewer or browser.
     virtual bool ShellOpen(const QString& target) = 0;
+    // Shows a popup menu at a screen position and waits; the chosen command, 0 when dismissed.
+    virtual int TrackPopupMenu(QWidget* owner, const CPopupMenu& menu, const QPoint& position) = 0;
 };
 
 // The shell in force; the real one unless a test installed another.

@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes bitmap 137, the empty-list hint: an arrow pointing up on white.
+"""Writes the art that is drawn in code: bitmap 137 (the empty-list hint, an arrow
+pointing up on white), cursor 130 (the hand), picture 135 (the banner GIF) and the small
+animated GIF of the picture control's tests.
 
-The bytes are laid out by hand rather than through an image tool so the
-format is exactly what the loader expects: BITMAPFILEHEADER, BITMAPINFOHEADER,
-24 bits per pixel, no colour table, bottom-up rows padded to 4 bytes.
-Standard library only.
+The bytes are laid out by hand rather than through an image tool so each format is exactly
+what its loader expects. For the bitmap: BITMAPFILEHEADER, BITMAPINFOHEADER, 24 bits per
+pixel, no colour table, bottom-up rows padded to 4 bytes. The other formats are written by
+gif_encode.py and png_encode.py beside this file. Standard library only.
 """
 
 import struct
 import sys
 from pathlib import Path
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the committed art
+
+import banner_art  # noqa: E402  (after the line above on purpose)
+import cursor_art  # noqa: E402
+import png_encode  # noqa: E402
+import test_gif_art  # noqa: E402
 
 SIZE = 32
 WHITE = (255, 255, 255)
@@ -91,6 +100,12 @@ def main():
     data = bmp24(render_arrow())
     assert len(data) == 14 + 40 + SIZE * SIZE * 3
     (out_dir / 'bitmap-137.bmp').write_bytes(data)
+
+    hot_x, hot_y = cursor_art.HOTSPOT
+    (out_dir / 'cursor-130.png').write_bytes(png_encode.rgba_png(
+        cursor_art.hand_rows(), {'HotspotX': str(hot_x), 'HotspotY': str(hot_y)}))
+    (out_dir / 'banner-135.gif').write_bytes(banner_art.banner_gif())
+    (out_dir / 'test-frames.gif').write_bytes(test_gif_art.test_frames_gif())
 
 
 if __name__ == '__main__':

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Regenerates the committed art in this folder: the application icon PNGs from
-# icon-128.svg, and the hint bitmap from make-art.py. Only regeneration needs
+# icon-128.svg, and from make-art.py the hint bitmap, the hand cursor, the banner GIF
+# and the test GIF. Only regeneration needs
 # rsvg-convert (librsvg2-bin), ImageMagick's convert and python3; the build
 # uses the committed files.
 set -euo pipefail
@@ -33,4 +34,4 @@ done
 
 python3 "$here/make-art.py" "$here"
 
-echo "make-art: wrote ${#icon_sizes[@]} icon PNGs and bitmap-137.bmp in $here"
+echo "make-art: wrote ${#icon_sizes[@]} icon PNGs, bitmap-137.bmp, cursor-130.png, banner-135.gif and test-frames.gif in $here"

@@ -23,9 +23,11 @@ protected:
         theSettings.Load(theApp.Profile());
     }
 
-    // Creates the dialog's window (without a modal loop) and makes it the active window.
+    // Creates the dialog's window (without a modal loop) and makes it the active window and
+    // the application's main window, which owns the dialogs opened without a parent.
     static void CreateShown(CKeyWrDlg& dialog)
     {
+        theApp.m_pMainWnd = &dialog;
         ASSERT_TRUE(dialog.Create());
         dialog.Window()->show();
         dialog.Window()->activateWindow();

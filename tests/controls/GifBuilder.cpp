@@ -3,8 +3,54 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace kw {
+
+namespace {
+
+// N of a packed byte whose colour table holds at least `entries` entries.
+int TableBits(std::size_t entries)
+{
+    int bits = 0;
+    while ((std::size_t{2} << bits) < entries)
+        ++bits;
+    return bits;
+}
+
+// LZW data that only ever sends single pixels: a clear code comes before the code table
+// would grow past the starting code width, so every decoder reads the codes at that width.
+std::string SinglePixelLzw(const std::vector<std::uint8_t>& indices, int minCodeSize)
+{
+    const int clear = 1 << minCodeSize;
+    const int width = minCodeSize + 1;
+    const std::size_t perClear = static_cast<std::size_t>(clear - 2);
+    std::vector<int> codes;
+    for (std::size_t at = 0; at < indices.size(); ++at) {
+        if (at % perClear == 0)
+            codes.push_back(clear);
+        codes.push_back(indices[at]);
+    }
+    codes.push_back(clear + 1);
+
+    std::string out;
+    unsigned accumulator = 0;
+    int bits = 0;
+    for (const int code : codes) {
+        accumulator |= static_cast<unsigned>(code) << bits;
+        bits += width;
+        while (bits >= 8) {
+            out.push_back(static_cast<char>(accumulator & 0xFF));
+            accumulator >>= 8;
+            bits -= 8;
+        }
+    }
+    if (bits > 0)
+        out.push_back(static_cast<char>(accumulator & 0xFF));
+    return out;
+}
+
+}  // namespace
 
 CGifBuilder::CGifBuilder(int width, int height, int tableBits, const char* signature)
 {
@@ -16,6 +62,20 @@ CGifBuilder::CGifBuilder(int width, int height, int tableBits, const char* signa
     m_Bytes.push_back(0);  // background colour index
     m_Bytes.push_back(0);  // aspect ratio
     ColourTable(tableBits);
+    m_HeaderSize = m_Bytes.size();
+}
+
+CGifBuilder::CGifBuilder(int width, int height, const std::vector<TRgb>& colours,
+                         const char* signature, int backgroundIndex)
+{
+    const int bits = TableBits(colours.size());
+    m_Bytes.assign(signature, signature + 6);
+    U16(width);
+    U16(height);
+    m_Bytes.push_back(static_cast<std::uint8_t>(0x80 | 0x70 | bits));
+    m_Bytes.push_back(static_cast<std::uint8_t>(backgroundIndex));
+    m_Bytes.push_back(0);  // aspect ratio
+    ColourTable(colours, bits);
     m_HeaderSize = m_Bytes.size();
 }
 
@@ -54,13 +114,23 @@ void CGifBuilder::ColourTable(int tableBits)
     }
 }
 
-CGifBuilder& CGifBuilder::GraphicControl(int delay, int disposal, bool transparent)
+void CGifBuilder::ColourTable(const std::vector<TRgb>& colours, int tableBits)
+{
+    const std::size_t entries = std::size_t{2} << tableBits;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const TRgb colour = i < colours.size() ? colours[i] : TRgb{0, 0, 0};
+        m_Bytes.insert(m_Bytes.end(), {colour.r, colour.g, colour.b});
+    }
+}
+
+CGifBuilder& CGifBuilder::GraphicControl(int delay, int disposal, bool transparent,
+                                         int transparentIndex)
 {
     BeginBlock();
     m_Bytes.insert(m_Bytes.end(), {0x21, 0xF9, 0x04});
     m_Bytes.push_back(static_cast<std::uint8_t>((disposal & 0x07) << 2 | (transparent ? 1 : 0)));
     U16(delay);
-    m_Bytes.push_back(0);  // transparent colour index
+    m_Bytes.push_back(static_cast<std::uint8_t>(transparentIndex));
     m_Bytes.push_back(0);
     return *this;
 }
@@ -78,6 +148,44 @@ CGifBuilder& CGifBuilder::Image(int left, int top, int width, int height, int lo
     m_Bytes.push_back(2);  // LZW minimum code size
     // Clear code, one pixel of colour 0, end code, packed in 3-bit codes.
     SubBlocks(std::string{'\x44', '\x01'});
+    return *this;
+}
+
+CGifBuilder& CGifBuilder::Pixels(int left, int top, int width, int height,
+                                 const std::vector<std::uint8_t>& indices,
+                                 const std::vector<TRgb>& localColours, bool interlaced)
+{
+    if (indices.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("one colour index per pixel");
+    BeginBlock();
+    m_Bytes.push_back(0x2C);
+    U16(left);
+    U16(top);
+    U16(width);
+    U16(height);
+    const int localBits = localColours.empty() ? -1 : TableBits(localColours.size());
+    m_Bytes.push_back(static_cast<std::uint8_t>((interlaced ? 0x40 : 0) |
+                                                (localBits < 0 ? 0 : 0x80 | localBits)));
+    if (localBits >= 0)
+        ColourTable(localColours, localBits);
+
+    std::vector<std::uint8_t> stored;
+    if (interlaced) {
+        // Rows 0, 8, 16...; then 4, 12...; then 2, 6, 10...; then the odd ones.
+        const auto row = indices.begin();
+        for (const auto& [start, step] :
+             {std::pair{0, 8}, std::pair{4, 8}, std::pair{2, 4}, std::pair{1, 2}})
+            for (int y = start; y < height; y += step)
+                stored.insert(stored.end(), row + y * width, row + (y + 1) * width);
+    } else {
+        stored = indices;
+    }
+    const int maxIndex = stored.empty() ? 0 : *std::max_element(stored.begin(), stored.end());
+    int minCodeSize = 2;
+    while ((1 << minCodeSize) <= maxIndex)
+        ++minCodeSize;
+    m_Bytes.push_back(static_cast<std::uint8_t>(minCodeSize));
+    SubBlocks(SinglePixelLzw(stored, minCodeSize));
     return *this;
 }
 

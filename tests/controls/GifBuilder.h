@@ -8,17 +8,31 @@
 
 namespace kw {
 
-// Crafts GIF byte streams for the walker's tests, block by block, and remembers where each
-// block starts so a test can name a frame's expected bytes by block indices.
+struct TRgb {
+    std::uint8_t r, g, b;
+};
+
+// Crafts GIF byte streams for the walker's and the picture control's tests, block by block,
+// and remembers where each block starts so a test can name a frame's expected bytes by block
+// indices.
 class CGifBuilder {
 public:
     // tableBits < 0: no global colour table; otherwise 2^(tableBits+1) entries.
     explicit CGifBuilder(int width = 16, int height = 8, int tableBits = -1,
                          const char* signature = "GIF89a");
+    // A global colour table of these colours, padded with black to a power of two.
+    CGifBuilder(int width, int height, const std::vector<TRgb>& colours,
+                const char* signature = "GIF89a", int backgroundIndex = 0);
 
-    CGifBuilder& GraphicControl(int delay, int disposal, bool transparent = false);
+    CGifBuilder& GraphicControl(int delay, int disposal, bool transparent = false,
+                                int transparentIndex = 0);
     // An image of the given placement; its pixel data codes a single pixel, enough for a walk.
     CGifBuilder& Image(int left, int top, int width, int height, int localTableBits = -1);
+    // An image whose data codes these colour indices, rows top to bottom, stored interlaced
+    // when asked, with a local colour table when colours are given.
+    CGifBuilder& Pixels(int left, int top, int width, int height,
+                        const std::vector<std::uint8_t>& indices,
+                        const std::vector<TRgb>& localColours = {}, bool interlaced = false);
     CGifBuilder& Comment(const std::string& text);
     CGifBuilder& Application(const std::string& identifier = "NETSCAPE2.0");
     CGifBuilder& PlainText(const std::string& text);
@@ -38,6 +52,7 @@ private:
     void U16(int value);
     void SubBlocks(const std::string& payload);
     void ColourTable(int tableBits);
+    void ColourTable(const std::vector<TRgb>& colours, int tableBits);
 
     std::vector<std::uint8_t> m_Bytes;
     std::vector<std::size_t> m_BlockStarts;

@@ -4,9 +4,8 @@
 # disk with its bytes and mode, the desktop's opener (a recording xdg-open first on PATH) given
 # the absolute path, the question before a file is replaced, a cancelled dialog, and the
 # clipboard's copy of every row against the file.
-# Usage: save_test.sh KEYWR SOURCE_DIR
+# Usage: save_test.sh KEYWR
 KEYWR=$1
-SOURCE_DIR=$2
 source "$(dirname "$0")/lib.sh"
 start_x
 
@@ -110,11 +109,6 @@ sleep 0.5
 kill -0 "$APP_PID" || fail "the program ended"
 
 # Every row selected and copied: the clipboard holds the file without its last CR LF.
-# Until the Copy command is wired this step is reported as skipped rather than passed.
-if grep -qF 'void CKeyWrDlg::OnCopy() {}' "$SOURCE_DIR/app/KeyWrDlgPending.cpp" 2>/dev/null; then
-  echo "SKIP: the Copy command is not wired yet; every other step passed"
-  exit 77
-fi
 click_control 4 150 30 8        # the first row of the list
 key ctrl+a
 key alt+c

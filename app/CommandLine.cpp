@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: MIT
+#include "app/CommandLine.h"
+
+#include "app/LineWriter.h"
+
+#include "generator/Password.h"
+#include "generator/PasswordSet.h"
+#include "generator/Strength.h"
+#include "platform/core/AppProfile.h"
+#include "settings/KeyWrSettings.h"
+
+#include <QCommandLineParser>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace kw {
+namespace {
+
+// The bounds of the dialog's Length and Quantity boxes.
+constexpr int kMaxLength = 99;
+constexpr int kMaxQuantity = 100000;
+
+enum EExit { kDone = 0, kFailed = 1, kUnusable = 2 };
+
+const char* const kTooManyCollisions =
+    "Too many collisions. Please adjust password settings: a) increase password length or "
+    "password structure; b) decrease number of generated passwords.";
+
+// The ten arguments of CPassword::Generate.
+struct TPasswordOptions {
+    int LengthValue = 0;
+    int UpperCaseChecked = 0;
+    int LowerCaseChecked = 0;
+    int NumeralsChecked = 0;
+    int DubiousChecked = 0;
+    int SpecialChecked = 0;
+    int OtherChecked = 0;
+    std::u16string OtherStringsValue;
+    int PrononceChecked = 0;
+    int PrononceValue = 0;
+};
+
+// A check box shows a stored value of 1 or 2 as ticked and anything else as clear.
+int Ticked(int stored)
+{
+    return stored == 1 || stored == 2 ? 1 : 0;
+}
+
+// The stored options as the main dialog's Generate command would use them: check boxes as the
+// boxes show them, the level as the slider holds it, the length within the Length box's bound.
+TPasswordOptions StoredOptions(const CKeyWrSettings& s)
+{
+    return {std::min(s.LengthValue, kMaxLength),
+            Ticked(s.UpperCaseChecked),
+            Ticked(s.LowerCaseChecked),
+            Ticked(s.NumeralsChecked),
+            Ticked(s.DubiousChecked),
+            Ticked(s.SpecialChecked),
+            Ticked(s.OtherChecked),
+            s.OtherStringsValue.toStdU16String(),
+            Ticked(s.PrononceChecked),
+            std::clamp(s.PrononceValue, 0, 2)};
+}
+
+void PrintError(const QString& message)
+{
+    std::fputs(("KeyWr: " + message + u'\n').toUtf8().constData(), stderr);
+}
+
+void PrintOut(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+// A whole decimal number from low to high, or nothing: no sign, no blanks, no other characters.
+std::optional<int> WholeNumber(const QString& text, int low, int high)
+{
+    if (text.isEmpty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+bool HasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() <= 0x1F || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+    });
+}
+
+// The arguments as text; nothing when one of them is not UTF-8.
+std::optional<QStringList> Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString argument =
+            utf8(QByteArrayView(argv[i], static_cast<qsizetype>(std::strlen(argv[i]))));
+        if (utf8.hasError())
+            return std::nullopt;
+        // The count after --generate is optional, which the parser has no form for: it takes the
+        // count as a positional argument, so "--generate=N" is split in two.
+        if (argument.startsWith(QStringLiteral("--generate="))) {
+            arguments << QStringLiteral("--generate") << argument.mid(11);
+            continue;
+        }
+        arguments << argument;
+    }
+    return arguments;
+}
+
+struct TCommand {
+    bool Strength = false;
+    int Quantity = 0;
+    TPasswordOptions Options;
+};
+
+class CArguments {
+public:
+    CArguments()
+    {
+        m_Parser.setApplicationDescription(QStringLiteral(
+            "Keywright makes random passwords. Without arguments it opens its window. With "
+            "--generate or --strength it uses the options stored by the window, which the "
+            "options below change for this run only; the settings file is never written."));
+        m_Parser.addPositionalArgument(QStringLiteral("N"),
+                                       QStringLiteral("With --generate: how many passwords, 1 to "
+                                                      "100000 (default: the stored quantity)."),
+                                       QStringLiteral("[N]"));
+        m_Parser.addOptions({m_Help, m_Version, m_Generate, m_Strength, m_Length, m_Classes, m_Own,
+                             m_Dubious, m_Pronounce});
+    }
+
+    // Fills command, or prints what is wrong and returns the exit code; also handles --help
+    // and --version.
+    std::optional<int> Read(const QStringList& arguments, TCommand& command)
+    {
+        if (!m_Parser.parse(arguments))
+            return Unusable(m_Parser.errorText());
+        if (m_Parser.isSet(m_Help)) {
+            // Without an application object the parser cannot know the program's name.
+            PrintOut(m_Parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                 QStringLiteral("KeyWr")));
+            return kDone;
+        }
+        if (m_Parser.isSet(m_Version)) {
+            PrintOut(QStringLiteral("Keywright " KW_VERSION "\n"));
+            return kDone;
+        }
+
+        const bool generate = m_Parser.isSet(m_Generate);
+        command.Strength = m_Parser.isSet(m_Strength);
+        if (generate == command.Strength) {
+            return Unusable(generate
+                                ? QStringLiteral("--generate and --strength cannot be combined")
+                                : QStringLiteral("nothing to do: give --generate or "
+                                                 "--strength (see --help)"));
+        }
+        const QStringList positional = m_Parser.positionalArguments();
+        if (positional.size() > (generate ? 1 : 0))
+            return Unusable(QStringLiteral("unexpected argument '%1'").arg(positional.back()));
+
+        // The profile the window reads at start-up, read the same way; nothing is written to it.
+        CAppProfile profile;
+        profile.SetRegistryKey(QStringLiteral("Brindlewick"));
+        CKeyWrSettings stored;
+        stored.Load(profile);
+        command.Options = StoredOptions(stored);
+        command.Quantity = std::min(stored.PasswordsQuantity, kMaxQuantity);
+        if (!positional.isEmpty()) {
+            const std::optional<int> quantity = WholeNumber(positional[0], 1, kMaxQuantity);
+            if (!quantity)
+                return NotANumber(QStringLiteral("--generate"), positional[0], kMaxQuantity);
+            command.Quantity = *quantity;
+        }
+        return Override(command.Options);
+    }
+
+private:
+    // Each option given replaces the stored value it names.
+    std::optional<int> Override(TPasswordOptions& o)
+    {
+        if (m_Parser.isSet(m_Length)) {
+            const QString text = m_Parser.value(m_Length);
+            const std::optional<int> length = WholeNumber(text, 1, kMaxLength);
+            if (!length)
+                return NotANumber(QStringLiteral("--length"), text, kMaxLength);
+            o.LengthValue = *length;
+        }
+        if (m_Parser.isSet(m_Classes)) {
+            const QString text = m_Parser.value(m_Classes);
+            if (!std::all_of(text.begin(), text.end(),
+                             [](QChar c) { return QStringLiteral("ulns").contains(c); }))
+                return Unusable(
+                    QStringLiteral("--classes takes letters from u, l, n and s, not '%1'")
+                        .arg(text));
+            o.UpperCaseChecked = text.contains(u'u');
+            o.LowerCaseChecked = text.contains(u'l');
+            o.NumeralsChecked = text.contains(u'n');
+            o.SpecialChecked = text.contains(u's');
+        }
+        if (m_Parser.isSet(m_Own)) {
+            const QString text = m_Parser.value(m_Own);
+            if (HasControlCharacter(text))
+                return Unusable(QStringLiteral("--own cannot hold control characters"));
+            o.OtherChecked = text.isEmpty() ? 0 : 1;
+            o.OtherStringsValue = text.toStdU16String();
+        }
+        if (m_Parser.isSet(m_Dubious))
+            o.DubiousChecked = 1;
+        if (m_Parser.isSet(m_Pronounce)) {
+            const QString text = m_Parser.value(m_Pronounce);
+            const std::optional<int> level = WholeNumber(text, 0, 2);
+            if (!level || text.size() != 1)
+                return Unusable(QStringLiteral("--pronounce takes 0, 1 or 2, not '%1'").arg(text));
+            o.PrononceChecked = *level != 0;
+            o.PrononceValue = *level;
+        }
+        return std::nullopt;
+    }
+
+    static int Unusable(const QString& message)
+    {
+        PrintError(message);
+        return kUnusable;
+    }
+
+    static int NotANumber(const QString& option, const QString& text, int high)
+    {
+        return Unusable(QStringLiteral("%1 takes a whole number from 1 to %2, not '%3'")
+                            .arg(option)
+                            .arg(high)
+                            .arg(text));
+    }
+
+    QCommandLineParser m_Parser;
+    QCommandLineOption m_Help{{QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Show this help and exit.")};
+    QCommandLineOption m_Version{QStringLiteral("version"),
+                                 QStringLiteral("Show the version and exit.")};
+    QCommandLineOption m_Generate{
+        QStringLiteral("generate"),
+        QStringLiteral("Print N passwords, one per line, each different from the others.")};
+    QCommandLineOption m_Strength{
+        QStringLiteral("strength"),
+        QStringLiteral("Print the entropy of one password and its guessing floor (the bits of "
+                       "its most likely value).")};
+    QCommandLineOption m_Length{QStringLiteral("length"),
+                                QStringLiteral("Characters per password, 1 to 99."),
+                                QStringLiteral("L")};
+    QCommandLineOption m_Classes{QStringLiteral("classes"),
+                                 QStringLiteral("Character classes, any of u (upper case), l "
+                                                "(lower case), n (numerals), s (special symbols)."),
+                                 QStringLiteral("ulns")};
+    QCommandLineOption m_Own{QStringLiteral("own"),
+                             QStringLiteral("Own symbols to draw from as well (spaces and commas "
+                                            "are left out); empty for none."),
+                             QStringLiteral("SYMBOLS")};
+    QCommandLineOption m_Dubious{QStringLiteral("exclude-dubious"),
+                                 QStringLiteral("Leave out easily confused symbols (!1Il0Oo^,.).")};
+    QCommandLineOption m_Pronounce{
+        QStringLiteral("pronounce"),
+        QStringLiteral("Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and "
+                       "non-vowels in turn."),
+        QStringLiteral("0|1|2")};
+};
+
+std::u16string GeneratePassword(const TPasswordOptions& o)
+{
+    CPassword password;
+    return password.Generate(o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked,
+                             o.NumeralsChecked, o.DubiousChecked, o.SpecialChecked, o.OtherChecked,
+                             o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
+}
+
+// The main dialog's Generate command, printing instead of listing: every password of the run
+// distinct, and the run given up once its collisions reach the quantity.
+int PrintPasswords(const TCommand& command)
+{
+    // A reader that goes away shows as EPIPE on the next write.
+    std::signal(SIGPIPE, SIG_IGN);
+    CLineWriter out(STDOUT_FILENO);
+    // Room for the whole run from the start; own symbols with surrogate pairs may need more.
+    CPasswordSet used(static_cast<std::size_t>(std::max(command.Quantity, 0)),
+                      static_cast<std::size_t>(std::max(command.Options.LengthValue, 0)));
+    std::uint32_t collisions = 0;
+    bool tooManyCollisions = false;
+    for (int k = 0; k < command.Quantity && out.State() == CLineWriter::EState::Open;) {
+        const std::u16string pwd = GeneratePassword(command.Options);
+        if (pwd.empty()) {
+            ++k;
+            continue;
+        }
+        if (used.Insert(pwd)) {
+            out.Line(pwd);
+            ++k;
+        } else if (++collisions >= static_cast<std::uint32_t>(command.Quantity)) {
+            tooManyCollisions = true;
+            break;
+        }
+    }
+    out.Flush();
+
+    switch (out.State()) {
+    case CLineWriter::EState::ReaderGone:
+        return kDone;
+    case CLineWriter::EState::Failed:
+        PrintError(QStringLiteral("cannot write the passwords: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(out.Error()))));
+        return kFailed;
+    case CLineWriter::EState::Open:
+        break;
+    }
+    if (tooManyCollisions) {
+        PrintError(QString::fromLatin1(kTooManyCollisions));
+        return kFailed;
+    }
+    return kDone;
+}
+
+int PrintStrength(const TPasswordOptions& o)
+{
+    const TStrength strength = MeasureStrength(
+        o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked, o.DubiousChecked,
+        o.SpecialChecked, o.OtherChecked, o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
+    PrintOut(QString::fromStdString(DescribeStrength(strength)) + u'\n');
+    return kDone;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char* argv[])
+{
+    const std::optional<QStringList> arguments = Arguments(argc, argv);
+    if (!arguments) {
+        PrintError(QStringLiteral("the arguments must be UTF-8"));
+        return kUnusable;
+    }
+    TCommand command;
+    CArguments reader;
+    if (const std::optional<int> exit = reader.Read(*arguments, command))
+        return *exit;
+    return command.Strength ? PrintStrength(command.Options) : PrintPasswords(command);
+}
+
+}  // namespace kw

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The memorisation test, started from the Test button and from the password list.
+#include "app/KeyWrDlg.h"
+#include "app/PasswordRows.h"
+
+#include "dialogs/TestPasswordDlg.h"
+
+namespace kw {
+
+void CKeyWrDlg::OnTest()
+{
+    TestSelectedPassword();
+}
+
+void CKeyWrDlg::TestSelectedPassword()
+{
+    CTestPasswordDlg dialog;
+    const int first = m_PasswordList->GetNextSelectedRow(-1);
+    if (first == -1) {
+        WarnNothingSelected();
+        return;
+    }
+    dialog.m_Password = QString::fromStdU16String(m_Rows->Text(first));
+    dialog.ShowPassword = ShowPassword;
+    dialog.DoModal();
+    // Whichever way the test ended, the box keeps its last state for the next one.
+    ShowPassword = dialog.ShowPassword;
+}
+
+}  // namespace kw

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace kw {
+
+// One drawable pool entry: a single UTF-16 unit (a lone surrogate included), or a whole
+// character beyond U+FFFF, so that a surrogate pair is drawn, counted and kept as one.
+using PoolEntry = char32_t;
+using Pool = std::u32string;
+
+// The draws allowed for the first character before Generate gives up on the options.
+inline constexpr int kMaxFirstCharacterDraws = 255;
+
+// What one set of Generate options comes to before any draw: nothing to make, no character to
+// draw from, or a pool to draw the password from under the given rules. CPassword::Generate
+// samples from it and the strength figures are worked out from it, so the two cannot disagree.
+struct TPasswordPlan {
+    enum class EOutcome {
+        Nothing,    // the empty string
+        EmptyPool,  // "ERROR"
+        Draw,
+    };
+
+    EOutcome Outcome = EOutcome::Nothing;
+    int Length = 0;  // characters to draw, >= 1 when Outcome is Draw
+    Pool Entries;    // in source order, duplicates kept
+    bool ExcludeDubious = false;
+    int Level = 0;  // pronounceable level in force: 1 or 2, or 0 when no rule applies
+};
+
+// The same ten options as CPassword::Generate, in the same order.
+TPasswordPlan PlanPassword(int LengthValue, int UpperCaseChecked, int LowerCaseChecked,
+                           int NumeralsChecked, int DubiousChecked, int SpecialChecked,
+                           int OtherChecked, std::u16string OtherStringsValue, int PrononceChecked,
+                           int PrononceValue);
+
+bool IsVowel(PoolEntry entry);
+bool IsDubious(PoolEntry entry);
+
+// position: characters accepted so far; the two flags describe the last two of them.
+bool PassesPronounceableRule(int level, int position, bool candidateIsVowel, bool previousIsVowel,
+                             bool secondPreviousIsVowel);
+
+}  // namespace kw

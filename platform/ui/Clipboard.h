@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+#include <QString>
+
+namespace kw {
+
+// Replaces what the desktop clipboard holds with this text, and nothing else: the clipboard
+// selection (not the primary one), plain text only. Every copy of the program comes here.
+void SetClipboardText(const QString& text);
+
+}  // namespace kw

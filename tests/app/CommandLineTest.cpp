@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: MIT
+// KeyWr with arguments, run as a process without a display and with a private settings folder
+// holding a settings file of known options: what it prints, what it says on stderr, its exit
+// code, and that the settings file is left as it was.
+#include "tests/app/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Upper case, numerals and the own symbol "#", ten characters, five passwords, level 1.
+const char* const kStoredSettings = "[Settings]\n"
+                                    "UpperCaseChecked=1\n"
+                                    "LowerCaseChecked=0\n"
+                                    "NumeralsChecked=1\n"
+                                    "DubiousChecked=0\n"
+                                    "LengthValue=10\n"
+                                    "SpecialChecked=0\n"
+                                    "OtherChecked=1\n"
+                                    "OtherStringsValue=#\n"
+                                    "PrononceChecked=1\n"
+                                    "PrononceValue=1\n"
+                                    "ShowPassword=0\n"
+                                    "BannerClicked=0\n"
+                                    "PasswordsQuantity=5\n";
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Vowels of the generator's rules, in the ASCII that these tests use.
+bool IsVowel(char c)
+{
+    return std::string_view("eyuioaEYUIOA").find(c) != std::string_view::npos;
+}
+
+bool NeverThreeNonVowels(const std::string& line)
+{
+    for (std::size_t i = 2; i < line.size(); ++i) {
+        if (!IsVowel(line[i]) && !IsVowel(line[i - 1]) && !IsVowel(line[i - 2]))
+            return false;
+    }
+    return true;
+}
+
+bool Alternates(const std::string& line)
+{
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (IsVowel(line[i]) == IsVowel(line[i - 1]))
+            return false;
+    }
+    return true;
+}
+
+bool AnyLine(const std::string&)
+{
+    return true;
+}
+
+class CommandLine : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "keywright-cli.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_Config = pattern;
+        fs::create_directories(m_Config / "Brindlewick");
+        std::ofstream(SettingsFile()) << kStoredSettings;
+        m_Written = fs::last_write_time(SettingsFile());
+    }
+
+    void TearDown() override
+    {
+        // Nothing was written to the settings folder: the one file is there, unchanged.
+        std::ifstream in(SettingsFile());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kStoredSettings);
+        EXPECT_EQ(fs::last_write_time(SettingsFile()), m_Written);
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(m_Config), {}), 2);
+        fs::remove_all(m_Config);
+    }
+
+    TProgramRun Run(const std::vector<std::string>& args, std::size_t stopAfterLines = 0) const
+    {
+        return RunProgram(KW_PROGRAM, args, m_Config.string(), stopAfterLines);
+    }
+
+    fs::path SettingsFile() const { return m_Config / "Brindlewick" / "KeyWr.ini"; }
+
+private:
+    fs::path m_Config;
+    fs::file_time_type m_Written;
+};
+
+TEST_F(CommandLine, VersionAndHelp)
+{
+    const TProgramRun version = Run({"--version"});
+    EXPECT_EQ(version.Exit, 0);
+    EXPECT_EQ(version.Out, "Keywright 2.1\n");
+    EXPECT_EQ(version.Err, "");
+
+    const TProgramRun help = Run({"--help"});
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_EQ(help.Err, "");
+    EXPECT_EQ(help.Out.rfind("Usage: KeyWr [options] [N]\n", 0), 0u) << help.Out;
+    for (const char* option : {"--generate", "--strength", "--length <L>", "--classes <ulns>",
+                               "--own <SYMBOLS>", "--exclude-dubious", "--pronounce <0|1|2>"})
+        EXPECT_NE(help.Out.find(option), std::string::npos) << option;
+}
+
+struct TGenerateCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::size_t lines;
+    const char* pattern;  // every line matches it whole
+    bool (*rule)(const std::string&);
+
+    friend void PrintTo(const TGenerateCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class CommandLineGenerate : public CommandLine,
+                            public testing::WithParamInterface<TGenerateCase> {};
+
+TEST_P(CommandLineGenerate, PrintsDistinctPasswordsOfTheOptions)
+{
+    const TGenerateCase& c = GetParam();
+    const TProgramRun run = Run(c.args);
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Err, "");
+    const std::vector<std::string> lines = Lines(run.Out);
+    EXPECT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
+    const std::regex pattern(c.pattern);
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(std::regex_match(line, pattern)) << line;
+        EXPECT_TRUE(c.rule(line)) << line;
+    }
+}
+
+const TGenerateCase kGenerateCases[] = {
+    {"StoredOptionsAndQuantity", {"--generate"}, 5, "[A-Z0-9#]{10}", NeverThreeNonVowels},
+    {"Quantity", {"--generate", "7"}, 7, "[A-Z0-9#]{10}", NeverThreeNonVowels},
+    {"QuantityAfterEquals", {"--generate=3"}, 3, "[A-Z0-9#]{10}", NeverThreeNonVowels},
+    {"Length", {"--generate", "4", "--length", "31"}, 4, "[A-Z0-9#]{31}", NeverThreeNonVowels},
+    {"ClassesReplaceStoredOnes",
+     {"--classes", "l", "--generate", "3"},
+     3,
+     "[a-z#]{10}",
+     NeverThreeNonVowels},
+    {"EmptyOwnSymbolsTurnThemOff",
+     {"--generate", "3", "--classes", "ns", "--own", "", "--pronounce", "0"},
+     3,
+     R"([0-9~!@#$%^&*()\-,.=+<>]{10})",
+     AnyLine},
+    {"ExcludeDubious",
+     {"--generate", "4", "--classes", "uns", "--own", "", "--exclude-dubious", "--length", "40"},
+     4,
+     R"([A-HJ-NP-Z2-9~@#$%&*()\-=+<>]{40})",
+     AnyLine},
+    {"OwnSymbolsBeyondAscii",
+     {"--generate", "3", "--classes", "", "--own", "\xC3\xA4 \xE2\x82\xAC,\xF0\x9F\x98\x80",
+      "--length", "5"},
+     3,
+     "(\xC3\xA4|\xE2\x82\xAC|\xF0\x9F\x98\x80){5}",
+     AnyLine},
+    {"PronounceLevelTwo",
+     {"--generate", "3", "--classes", "l", "--own", "", "--pronounce", "2"},
+     3,
+     "[a-z]{10}",
+     Alternates},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineGenerate, testing::ValuesIn(kGenerateCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct TStrengthCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* line;
+
+    friend void PrintTo(const TStrengthCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class CommandLineStrength : public CommandLine,
+                            public testing::WithParamInterface<TStrengthCase> {};
+
+TEST_P(CommandLineStrength, PrintsTheFiguresOfTheOptions)
+{
+    const TProgramRun run = Run(GetParam().args);
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, std::string(GetParam().line) + '\n');
+}
+
+// The stored pool has 37 entries, 6 of them vowels. Level 1, three characters: the third is one
+// of the 6 vowels when the first two are non-vowels (chance (31/37)^2), else one of 37.
+const TStrengthCase kStrengthCases[] = {
+    {"StoredLevelOne",
+     {"--strength", "--length", "3"},
+     "Each password: 13.8 bits of entropy (guessing floor 13.0 bits)"},
+    {"PronounceOff",
+     {"--strength", "--length", "3", "--pronounce", "0"},
+     "Each password: 15.6 bits of entropy (guessing floor 15.6 bits)"},
+    {"Length",
+     {"--strength", "--length", "20", "--pronounce", "0"},
+     "Each password: 104.2 bits of entropy (guessing floor 104.2 bits)"},
+    {"Classes",
+     {"--strength", "--classes", "l", "--pronounce", "0"},
+     "Each password: 47.5 bits of entropy (guessing floor 47.5 bits)"},
+    {"PronounceTwo",
+     {"--strength", "--classes", "l", "--own", "", "--pronounce", "2", "--length", "6"},
+     "Each password: 21.5 bits of entropy (guessing floor 21.1 bits)"},
+    // No letter class, so no pronounceable rule; "a" twice as likely as "b".
+    {"OwnSymbols",
+     {"--strength", "--classes", "", "--own", "aab"},
+     "Each password: 9.2 bits of entropy (guessing floor 5.8 bits)"},
+    {"ExcludeDubious",
+     {"--strength", "--classes", "n", "--own", "", "--exclude-dubious", "--length", "1"},
+     "Each password: 3.0 bits of entropy (guessing floor 3.0 bits)"},
+    {"NoSource", {"--strength", "--classes", "", "--own", ""}, "These options make no password"},
+    {"EmptyPool",
+     {"--strength", "--classes", "", "--own", "", "--exclude-dubious"},
+     "These options make only the text \"ERROR\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineStrength, testing::ValuesIn(kStrengthCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct TBadCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+
+    friend void PrintTo(const TBadCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class CommandLineRefuses : public CommandLine, public testing::WithParamInterface<TBadCase> {};
+
+TEST_P(CommandLineRefuses, WithOneLineAndExitTwo)
+{
+    const TProgramRun run = Run(GetParam().args);
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, std::string("KeyWr: ") + GetParam().message + '\n');
+}
+
+const TBadCase kBadCases[] = {
+    {"QuantityZero",
+     {"--generate", "0"},
+     "--generate takes a whole number from 1 to 100000, not '0'"},
+    {"QuantityTooLarge",
+     {"--generate", "100001"},
+     "--generate takes a whole number from 1 to 100000, not '100001'"},
+    {"QuantityNotANumber",
+     {"--generate=5x"},
+     "--generate takes a whole number from 1 to 100000, not '5x'"},
+    {"LengthZero",
+     {"--generate", "--length", "0"},
+     "--length takes a whole number from 1 to 99, not '0'"},
+    {"LengthTooLarge",
+     {"--strength", "--length", "100"},
+     "--length takes a whole number from 1 to 99, not '100'"},
+    {"LengthSigned",
+     {"--generate", "--length=+8"},
+     "--length takes a whole number from 1 to 99, not '+8'"},
+    {"LengthMissing", {"--generate", "--length"}, "Missing value after '--length'."},
+    {"Classes",
+     {"--generate", "--classes", "ulx"},
+     "--classes takes letters from u, l, n and s, not 'ulx'"},
+    {"Pronounce", {"--strength", "--pronounce", "3"}, "--pronounce takes 0, 1 or 2, not '3'"},
+    {"PronounceEmpty", {"--strength", "--pronounce", ""}, "--pronounce takes 0, 1 or 2, not ''"},
+    {"OwnControlCharacter",
+     {"--generate", "--own", "a\tb"},
+     "--own cannot hold control characters"},
+    {"NotUtf8", {"--generate", "--own", "\xFF"}, "the arguments must be UTF-8"},
+    {"UnknownOption", {"--generate", "--colour"}, "Unknown option 'colour'."},
+    {"NothingToDo", {"--length", "8"}, "nothing to do: give --generate or --strength (see --help)"},
+    {"BothModes", {"--generate", "--strength"}, "--generate and --strength cannot be combined"},
+    {"CountWithoutGenerate", {"--strength", "5"}, "unexpected argument '5'"},
+    {"TwoCounts", {"--generate", "5", "6"}, "unexpected argument '6'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefuses, testing::ValuesIn(kBadCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+const char* const kCollisionWarning =
+    "KeyWr: Too many collisions. Please adjust password settings: a) increase password length or "
+    "password structure; b) decrease number of generated passwords.\n";
+
+// Twenty one-digit passwords cannot be distinct: the digits made before the collisions reach
+// twenty are printed, then the warning.
+TEST_F(CommandLine, CollisionsEndTheRunWithExitOne)
+{
+    const TProgramRun run = Run(
+        {"--generate", "20", "--classes", "n", "--own", "", "--pronounce", "0", "--length", "1"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Err, kCollisionWarning);
+    const std::vector<std::string> lines = Lines(run.Out);
+    EXPECT_GE(lines.size(), 1u);
+    EXPECT_LE(lines.size(), 10u);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
+    for (const std::string& line : lines)
+        EXPECT_TRUE(std::regex_match(line, std::regex("[0-9]"))) << line;
+}
+
+// An error text is printed once, like a password, and every later attempt collides.
+TEST_F(CommandLine, ErrorTextIsPrintedOnceThenCollides)
+{
+    const TProgramRun run =
+        Run({"--generate", "3", "--classes", "", "--own", "", "--exclude-dubious"});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Out, "ERROR\n");
+    EXPECT_EQ(run.Err, kCollisionWarning);
+}
+
+// `KeyWr --generate 100000 | head -1`: the reader goes after one line and KeyWr ends at once,
+// quietly and successfully, not killed by SIGPIPE.
+TEST_F(CommandLine, ClosedOutputEndsQuietly)
+{
+    const TProgramRun run = Run({"--generate", "100000", "--length", "16", "--classes", "ulns"}, 1);
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_FALSE(run.Out.empty());
+}
+
+}  // namespace
+}  // namespace kw::test

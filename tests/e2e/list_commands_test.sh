@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The password list on a real desktop: rows selected with the mouse and the keyboard reach the
+# real clipboard through Ctrl+C, Ctrl+Insert and the right-click menu, exactly and with CR LF
+# between rows only; Alt+T tests the selected password, typed back from the test dialog's own
+# box; Clear brings back the hint the empty list showed at start.
+KEYWR=$1
+source "$(dirname "$0")/lib.sh"
+start_x
+
+# The rows of the list, in pixels from the window's client area: the list starts at 147 of the
+# dialog's 247 units, and a row of an icon and a line of text is 18 pixels high at 96 dpi.
+row_y() { echo $(( LIST_Y + 2 + 9 + 18 * $1 )); }
+click_row() { xdotool mousemove --window "$WINDOW" 40 "$(row_y "$1")" click "${2:-1}"; sleep 0.3; }
+
+# The list's client area as a picture.
+list_shot() {
+  import -window "$WINDOW" -crop "$(( WIDTH - 8 ))x$(( HEIGHT - LIST_Y - 8 ))+4+$(( LIST_Y + 4 ))" +repage "$E2E_TMP/$1.png"
+}
+
+clipboard() { xclip -selection clipboard -o > "$E2E_TMP/$1"; }
+# Fails unless the clipboard file holds exactly the given bytes.
+expect_clipboard() {
+  local file=$1 expected=$2
+  printf '%s' "$expected" > "$E2E_TMP/expected"
+  cmp -s "$E2E_TMP/$file" "$E2E_TMP/expected" ||
+    fail "clipboard after $file: $(od -c "$E2E_TMP/$file" | head -5) expected $(od -c "$E2E_TMP/expected" | head -5)"
+}
+
+wait_window() {  # NAME: waits for a visible window of that title; sets FOUND
+  FOUND=""
+  for _ in $(seq 100); do
+    FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$FOUND" ] && return
+    sleep 0.1
+  done
+  fail "no window titled $1 appeared"
+}
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window titled $1 did not close"
+}
+
+start_app
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+LIST_Y=$(( HEIGHT * 147 / 247 ))
+list_shot empty_at_start
+
+# Six passwords of six lower-case letters (the defaults).
+key alt+g
+click_row 0
+key ctrl+a
+key ctrl+c
+clipboard all
+mapfile -t rows < <(tr -d '\r' < "$E2E_TMP/all"; echo)
+[ "${#rows[@]}" = 6 ] || fail "select all copied ${#rows[@]} rows: $(od -c "$E2E_TMP/all" | head)"
+for row in "${rows[@]}"; do [[ $row =~ ^[a-z]{6}$ ]] || fail "not a password of the defaults: '$row'"; done
+crlf() { local IFS=$'\n'; local joined="$*"; printf '%s' "${joined//$'\n'/$'\r\n'}"; }
+expect_clipboard all "$(crlf "${rows[@]}")"
+
+# The mouse: a click on row 1, Shift+click on row 3.
+click_row 1
+xdotool keydown shift; click_row 3; xdotool keyup shift
+key ctrl+c
+clipboard mouse
+expect_clipboard mouse "$(crlf "${rows[@]:1:3}")"
+
+# The keyboard: Home, then Shift+Down twice; Ctrl+Insert.
+key Home
+key shift+Down shift+Down
+key ctrl+Insert
+clipboard keyboard
+expect_clipboard keyboard "$(crlf "${rows[@]:0:3}")"
+
+# Ctrl+C while an edit box has the focus copies nothing, not even the box's own text.
+key shift+Tab                   # list -> Close
+key alt+o                       # tick Other: the own-symbols box is enabled
+xdotool mousemove --window "$WINDOW" $(( WIDTH * 230 / 312 )) $(( HEIGHT * 83 / 247 )) click 1
+type_text 'xyz'
+key ctrl+a
+key ctrl+c
+clipboard edit_box
+expect_clipboard edit_box "$(crlf "${rows[@]:0:3}")"
+
+# The right-click menu on row 4: the click selects it, "&Copy" copies it.
+click_row 4 3
+key c
+clipboard menu
+expect_clipboard menu "${rows[4]}"
+
+# Alt+T tests row 4: the password is read from the dialog's box 1023 and typed back.
+key alt+t
+wait_window "Test new password"
+TEST=$FOUND
+key shift+Tab                   # the retype box -> box 1023, its text selected
+key ctrl+c
+clipboard shown
+expect_clipboard shown "${rows[4]}"
+key Tab
+type_text "${rows[4]}"
+key Return
+wait_window Correct
+key n                           # No: the test dialog ends
+wait_gone Correct
+wait_gone "Test new password"
+xdotool search --onlyvisible --name '^Test new password$' >/dev/null 2>&1 && fail "test dialog $TEST still open"
+
+# Clear: the list shows what it showed at start (given a few moments to repaint).
+xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1 || true
+sleep 0.3
+key alt+a
+for _ in $(seq 20); do
+  list_shot empty_after_clear
+  diff=$(compare -metric AE "$E2E_TMP/empty_at_start.png" "$E2E_TMP/empty_after_clear.png" null: 2>&1 || true)
+  [ "$diff" = 0 ] && break
+  sleep 0.25
+done
+[ "$diff" = 0 ] || fail "the list after Clear differs from the empty list at start in $diff pixels"
+
+click_close_button
+wait_exit
+echo "PASS"
