@@ -16,7 +16,12 @@ fields=$(dpkg-deb -f "$deb" Package Version Section Depends Installed-Size)
 echo "$fields"
 grep -q '^Section: utils$' <<<"$fields" || { echo "FAIL: section is not utils" >&2; exit 1; }
 grep -q '^Depends: .*libqt6widgets6' <<<"$fields" || { echo "FAIL: Qt Widgets not among the dependencies" >&2; exit 1; }
-dpkg-deb -c "$deb" | grep -q ' ./usr/share/man/man1/KeyWr.1.gz$' || { echo "FAIL: no manual page" >&2; exit 1; }
+listing=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/KeyWr ./usr/share/man/man1/KeyWr.1.gz \
+            ./usr/share/applications/example.brindlewick.Keywright.desktop \
+            ./usr/share/doc/keywright/copyright; do
+  grep -q " $file\$" <<<"$listing" || { echo "FAIL: $file not in the package" >&2; exit 1; }
+done
 
 # Infos are shown but pass; errors and warnings fail.
 lintian --info --fail-on error,warning "$deb"
