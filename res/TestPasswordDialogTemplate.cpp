@@ -20,11 +20,25 @@ constexpr TControlTemplate kControls[] = {
     {IDCANCEL, ControlKind::PushButton, u"Cancel", 257, 66, 50, 14, kTabStop},
 };
 
+// The edit boxes are named by the labels before them, the rest by their texts.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {IDC_BANNER, u"Banner: the Brindlewick web site",
+     u"Opens brindlewick.example in your web browser"},
+};
+
 }  // namespace
 
 const TDialogTemplate kTestPasswordDialog{
-    IDD_TESTPASSWORD,      u"Test new password", 312,       106, u"MS Sans Serif", 8,
-    /*minimizeBox=*/false, /*systemMenu=*/true,  kControls,
+    IDD_TESTPASSWORD,
+    u"Test new password",
+    312,
+    106,
+    u"MS Sans Serif",
+    8,
+    /*minimizeBox=*/false,
+    /*systemMenu=*/true,
+    kControls,
+    kAccessibleTexts,
 };
 
 }  // namespace kw::res
