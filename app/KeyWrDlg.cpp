@@ -7,6 +7,7 @@
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
+#include "controls/Banner.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -101,6 +102,8 @@ void CKeyWrDlg::DoDataExchange(CDataExchange& dx)
 bool CKeyWrDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // Tips show even while another window is active.
+    Window()->setAttribute(Qt::WA_AlwaysShowToolTips);
 
     if (CSystemMenu* menu = GetSystemMenu()) {
         const QString about = LoadStringResource(IDS_ABOUTBOX);
@@ -128,6 +131,7 @@ bool CKeyWrDlg::OnInitDialog()
 
     SetBlackOnWhite();
     AttachStrengthTip(*this);
+    SetUpBanner();
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 namespace kw {
 
+class CBanner;
 class CPasswordRows;
 class CSliderCtrl;
 class CSpinButtonCtrl;
@@ -28,6 +29,10 @@ public:
     bool DestroyWindow() override;
     bool PreTranslateMessage(QObject* target, QEvent* event) override;
     void OnSysCommand(unsigned command) override;
+    // The banner at 1001 is a CBanner; every other control is the standard one.
+    QWidget* CreateControl(const TControlTemplate& control, QWidget* parent) override;
+    // The banner's cursor, target, picture and tool tip: the last steps of initialisation.
+    void SetUpBanner();
 
     // Option values: the dialog's working copies of the settings of the same names.
     int ShowPassword = 0;
@@ -90,7 +95,7 @@ private:
     bool m_AcceleratorsLoaded = false;
     CImageList m_ImageList;
     CSpinButtonCtrl* m_QuantitySpin = nullptr;
-    QWidget* m_Banner = nullptr;
+    CBanner* m_Banner = nullptr;
     CSliderCtrl* m_PrononceSlider = nullptr;
     CListCtrl* m_PasswordList = nullptr;
     CSpinButtonCtrl* m_LengthSpin = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The memorisation test, started from the Test button and from the password list.
+#include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
 #include "app/PasswordRows.h"
 
@@ -22,6 +23,8 @@ void CKeyWrDlg::TestSelectedPassword()
     }
     dialog.m_Password = QString::fromStdU16String(m_Rows->Text(first));
     dialog.ShowPassword = ShowPassword;
+    dialog.m_ReadBannerClicked = [] { return theSettings.ReadBannerClicked(); };
+    dialog.m_OnBannerClicked = [] { theSettings.SetBannerClicked(); };
     dialog.DoModal();
     // Whichever way the test ended, the box keeps its last state for the next one.
     ShowPassword = dialog.ShowPassword;

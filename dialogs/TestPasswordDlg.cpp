@@ -4,6 +4,7 @@
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
+#include "controls/Banner.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PasswordChar.h"
 #include "platform/ui/Shell.h"
@@ -27,6 +28,15 @@ void CTestPasswordDlg::WireMessageMap()
     on(IDC_SHOW_PASSWORD, Notify::Clicked, &CTestPasswordDlg::OnShowPassword);
 }
 
+QWidget* CTestPasswordDlg::CreateControl(const TControlTemplate& control, QWidget* parent)
+{
+    if (control.id != IDC_BANNER)
+        return nullptr;
+    auto* banner = new CBanner(parent);
+    banner->setWindowTitle(QString::fromUtf16(control.text));
+    return banner;
+}
+
 void CTestPasswordDlg::DoDataExchange(CDataExchange& dx)
 {
     DDX_Control(dx, IDC_RETYPE_PASSWORD, m_RetypeBox);
@@ -41,8 +51,14 @@ bool CTestPasswordDlg::OnInitDialog()
     Window()->setWindowIcon(LoadIconResource(IDR_MAINFRAME));
     SetPasswordChar(*m_RetypeBox, u'*');
     SetBlackOnWhite();
+    m_Banner->SetLinkCursor(LoadCursorResource(IDC_HAND_CURSOR));
+    m_Banner->SetTarget(QString::fromUtf16(res::kMakerSite) + QStringLiteral("/?source=keywr126"));
+    m_Banner->SetBannerClickedReader(m_ReadBannerClicked);
+    m_Banner->SetClickedHandler(m_OnBannerClicked);
     UpdateData(true);
     ApplyMask();
+    m_Banner->LoadResourceImage(IDR_BANNER_GIF, QStringLiteral("GIF"));
+    m_Banner->Start();
     m_RetypeBox->setFocus(Qt::OtherFocusReason);
     return false;  // the focus is set
 }

@@ -6,10 +6,13 @@
 #include "platform/ui/Dialog.h"
 
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
 namespace kw {
+
+class CBanner;
 
 class CTestPasswordDlg : public CDialog {
     Q_OBJECT
@@ -23,10 +26,15 @@ public:
 
     int ShowPassword = 0;  // 0: the retype box is masked
     QString m_Password;    // the password under test
+    // The banner's pace and its click go to whoever keeps BannerClicked; unset, neither is
+    // recorded and the banner plays at the picture's own pace.
+    std::function<int()> m_ReadBannerClicked;
+    std::function<void()> m_OnBannerClicked;
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
+    QWidget* CreateControl(const TControlTemplate& control, QWidget* parent) override;
 
 private:
     void WireMessageMap();
@@ -34,7 +42,7 @@ private:
     void ApplyMask();
 
     QLineEdit* m_RetypeBox = nullptr;
-    QWidget* m_Banner = nullptr;
+    CBanner* m_Banner = nullptr;
 };
 
 }  // namespace kw

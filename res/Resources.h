@@ -11,9 +11,13 @@
 
 namespace kw::res {
 
+extern const TDialogTemplate kAboutDialog;         // template 100
 extern const TDialogTemplate kKeyWrDialog;         // template 102
 extern const TDialogTemplate kTestPasswordDialog;  // template 131
 extern const TMenuTemplate kListMenu;              // menu 132
+
+// The maker's web site, before the path of each page the program opens.
+inline constexpr char16_t kMakerSite[] = u"https://brindlewick.example";
 
 std::span<const TStringResource> StringTable();
 std::span<const TAccelerator> MainAccelerators();  // table 128

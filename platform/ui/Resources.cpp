@@ -56,6 +56,15 @@ QImage LoadBitmapResource(int id)
     return ReadImage(QStringLiteral(":/res/bitmap-%1.bmp").arg(id), "bmp");
 }
 
+QCursor LoadCursorResource(int id)
+{
+    const QImage image = ReadImage(QStringLiteral(":/res/cursor-%1.png").arg(id), "png");
+    if (image.isNull())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap::fromImage(image), image.text(QStringLiteral("HotspotX")).toInt(),
+                   image.text(QStringLiteral("HotspotY")).toInt());
+}
+
 QByteArray LoadRawResource(int id, const QString& type)
 {
     QFile file(QStringLiteral(":/res/%1/%2").arg(type).arg(id));

@@ -5,6 +5,7 @@
 // under :/res/.
 
 #include <QByteArray>
+#include <QCursor>
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -25,6 +26,9 @@ QString LoadStringResource(int id);
 QIcon LoadIconResource(int id);
 // Bitmap <id> from :/res/bitmap-<id>.bmp; a null image when missing.
 QImage LoadBitmapResource(int id);
+// Cursor <id> from :/res/cursor-<id>.png, its hot spot read from the picture's text entries
+// HotspotX and HotspotY; the arrow when missing.
+QCursor LoadCursorResource(int id);
 // The bytes of resource <id> of a custom type (such as "GIF"), from :/res/<type>/<id>;
 // empty when there is no such resource.
 QByteArray LoadRawResource(int id, const QString& type);

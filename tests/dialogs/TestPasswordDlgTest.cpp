@@ -84,7 +84,13 @@ TEST_F(TestPasswordDlgTest, WindowAndControlsFollowTemplate131)
         if (c.id != 0) {
             EXPECT_EQ(widget, dialog.GetDlgItem(c.id)) << i;
         }
-        EXPECT_EQ(widget->geometry(), units.ToPixels(c.x, c.y, c.w, c.h)) << i;
+        if (c.id == IDC_BANNER) {
+            // The picture control takes the size of the banner picture it shows.
+            EXPECT_EQ(widget->geometry(),
+                      QRect(units.ToPixels(c.x, c.y, c.w, c.h).topLeft(), QSize(468, 60)));
+        } else {
+            EXPECT_EQ(widget->geometry(), units.ToPixels(c.x, c.y, c.w, c.h)) << i;
+        }
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget))
             text = label->text();

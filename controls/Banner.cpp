@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "controls/Banner.h"
+
+#include <QMouseEvent>
+#include <utility>
+
+namespace kw {
+
+CBanner::CBanner(QWidget* parent) : CPictureEx(parent) {}
+
+CBanner::~CBanner() = default;
+
+void CBanner::SetLinkCursor(const QCursor& cursor)
+{
+    setCursor(cursor);
+}
+
+void CBanner::SetTarget(QString target)
+{
+    m_Link.Set(*this, std::move(target));
+}
+
+void CBanner::SetClickedHandler(std::function<void()> handler)
+{
+    m_Clicked = std::move(handler);
+}
+
+void CBanner::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The worker is over before the page opens; nothing restarts it.
+    StopAnimation();
+    m_Link.Open(windowTitle());
+    if (m_Clicked)
+        m_Clicked();
+}
+
+}  // namespace kw

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the banner and the link share: the address a click opens and the underlined copy of
+// the parent's font that marks the control as a link.
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace kw {
+
+class CLinkTarget {
+public:
+    // Stores the address and gives the control an underlined copy of its parent's font (the
+    // control's own font when it has no parent yet), redrawn at once.
+    void Set(QWidget& control, QString target);
+    const QString& Target() const { return m_Target; }
+    const QFont& Font() const { return m_Font; }
+    // Hands the target to the desktop, or `fallback` (the control's own text) when the target
+    // is empty. What the desktop did is not looked at.
+    void Open(const QString& fallback) const;
+
+private:
+    QString m_Target;
+    QFont m_Font;
+};
+
+}  // namespace kw

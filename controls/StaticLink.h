@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// CStaticLink: a static text made into a web link. Its text is underlined, the link cursor
+// shows over it, and a left click opens its target (its own text when the target is empty).
+
+#include "controls/LinkTarget.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <optional>
+
+namespace kw {
+
+class CStaticLink : public QLabel {
+    Q_OBJECT
+public:
+    explicit CStaticLink(QWidget* parent = nullptr);
+    ~CStaticLink() override;
+
+    // The cursor shown while the mouse is over the control; the default one until then.
+    void SetLinkCursor(const QCursor& cursor);
+    // Call once the control has its parent: the link font is made from the parent's font.
+    void SetTarget(QString target);
+    const QString& Target() const { return m_Link.Target(); }
+
+protected:
+    // Opens the target; the press goes no further.
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    CLinkTarget m_Link;
+};
+
+}  // namespace kw

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// The banners as the dialogs wire them: the main dialog's picture, target and tool tip, the test
+// dialog's target, and the click that records BannerClicked for this and later runs.
+#include "tests/app/ListFixture.h"
+#include "tests/support/ModalScript.h"
+
+#include "controls/Banner.h"
+
+#include <QToolTip>
+
+namespace kw::test {
+namespace {
+
+const QString kTip = "Visit Keywright's Homepage. Click Here!";
+
+TEST_F(MainDialogTest, MainBannerShowsPicture135WithTheHandAndItsTip)
+{
+    auto dialog = Open();
+    auto* banner = dialog->control<CBanner>(IDC_BANNER);
+    ASSERT_NE(banner, nullptr) << "control 1001 is a banner";
+    EXPECT_EQ(banner->Surface().size(), QSize(468, 60)) << "the banner picture was drawn";
+    EXPECT_FALSE(banner->IsAnimating()) << "one frame: no worker";
+    EXPECT_EQ(banner->Target(), "https://brindlewick.example/keywr.html?source=keywr20");
+    EXPECT_EQ(banner->cursor().hotSpot(), QPoint(6, 0));
+    EXPECT_TRUE(banner->font().underline());
+    EXPECT_EQ(banner->toolTip(), kTip);
+    EXPECT_TRUE(dialog->Window()->testAttribute(Qt::WA_AlwaysShowToolTips));
+}
+
+TEST_F(MainDialogTest, BannerTipShowsWhileAnotherWindowIsActive)
+{
+    auto dialog = Open();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(dialog->Window()->isActiveWindow());
+    QWidget* banner = dialog->GetDlgItem(IDC_BANNER);
+    QTest::mouseMove(banner, banner->rect().center());
+    QTest::mouseMove(banner, banner->rect().center() + QPoint(1, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+    EXPECT_EQ(QToolTip::text(), kTip);
+    QToolTip::hideText();
+}
+
+TEST_F(MainDialogTest, MainBannerClickOpensItsPageAndRecordsTheClickForLaterRuns)
+{
+    auto dialog = Open();
+    ASSERT_EQ(theSettings.ReadBannerClicked(), 0);
+    QTest::mouseClick(dialog->GetDlgItem(IDC_BANNER), Qt::LeftButton);
+    EXPECT_EQ(shell.opened,
+              QList<QString>{"https://brindlewick.example/keywr.html?source=keywr20"});
+    EXPECT_EQ(theSettings.ReadBannerClicked(), 1);
+    CloseAndSave(*dialog);
+
+    LoadSettings();
+    EXPECT_EQ(theSettings.ReadBannerClicked(), 1) << "kept for the next run";
+}
+
+TEST_F(ListTest, TestDialogBannerOpensItsOwnPageAndRecordsTheClick)
+{
+    AddNumberedRows(1);
+    Select({0});
+    CModalScript script{[&](CDialog& test) {
+        auto* banner = test.control<CBanner>(IDC_BANNER);
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->Surface().size(), QSize(468, 60));
+        EXPECT_EQ(banner->cursor().hotSpot(), QPoint(6, 0));
+        QTest::mouseClick(banner, Qt::LeftButton);
+        EXPECT_TRUE(test.Window()->isVisible());
+        test.OnCancel();
+    }};
+    dialog->OnTest();
+    EXPECT_EQ(script.Remaining(), 0u);
+    EXPECT_EQ(shell.opened, QList<QString>{"https://brindlewick.example/?source=keywr126"});
+    EXPECT_EQ(theSettings.ReadBannerClicked(), 1);
+}
+
+}  // namespace
+}  // namespace kw::test
