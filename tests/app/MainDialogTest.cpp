@@ -72,6 +72,9 @@ TEST_F(MainDialogTest, WindowFollowsTheTemplate)
             // Inset at its ends, where a trackbar's channel stops short of them.
             EXPECT_TRUE(rect.contains(widget->geometry())) << entry.id;
             EXPECT_EQ(widget->geometry().center(), rect.center()) << entry.id;
+        } else if (entry.id == IDC_BANNER) {
+            // The picture control takes the size of the banner picture it shows.
+            EXPECT_EQ(widget->geometry(), QRect(rect.topLeft(), QSize(468, 60)));
         } else {
             EXPECT_EQ(widget->geometry(), rect) << entry.id;
         }
