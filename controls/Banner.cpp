@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "controls/Banner.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <utility>
 
 namespace kw {
 
-CBanner::CBanner(QWidget* parent) : CPictureEx(parent) {}
+CBanner::CBanner(QWidget* parent) : CPictureEx(parent)
+{
+    CLinkTarget::MakeKeyboardReachable(*this);
+}
 
 CBanner::~CBanner() = default;
 
@@ -28,8 +32,28 @@ void CBanner::SetClickedHandler(std::function<void()> handler)
 void CBanner::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton)
+    if (event->button() == Qt::LeftButton)
+        Activate();
+}
+
+void CBanner::keyPressEvent(QKeyEvent* event)
+{
+    if (!CLinkTarget::IsActivationKey(*event)) {
+        CPictureEx::keyPressEvent(event);
         return;
+    }
+    event->accept();
+    Activate();
+}
+
+void CBanner::paintEvent(QPaintEvent* event)
+{
+    CPictureEx::paintEvent(event);
+    CLinkTarget::DrawFocusFrame(*this);
+}
+
+void CBanner::Activate()
+{
     // The worker is over before the page opens; nothing restarts it.
     StopAnimation();
     m_Link.Open(windowTitle());

@@ -25,10 +25,14 @@ public:
     const QString& Target() const { return m_Link.Target(); }
     // Called after every click has opened the target, whatever the desktop did with it.
     void SetClickedHandler(std::function<void()> handler);
+    // What a left click does: stop the animation, open the target, report the click.
+    void Activate();
 
 protected:
     // The press goes no further than the banner.
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     CLinkTarget m_Link;

@@ -3,6 +3,9 @@
 
 #include "platform/ui/Shell.h"
 
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWidget>
 #include <utility>
 
@@ -25,6 +28,29 @@ void CLinkTarget::Set(QWidget& control, QString target)
 void CLinkTarget::Open(const QString& fallback) const
 {
     Shell().ShellOpen(m_Target.isEmpty() ? fallback : m_Target);
+}
+
+void CLinkTarget::MakeKeyboardReachable(QWidget& control)
+{
+    control.setFocusPolicy(Qt::TabFocus);
+}
+
+bool CLinkTarget::IsActivationKey(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return ||
+           event.key() == Qt::Key_Enter;
+}
+
+void CLinkTarget::DrawFocusFrame(QWidget& control)
+{
+    if (!control.hasFocus())
+        return;
+    QStylePainter painter(&control);
+    QStyleOptionFocusRect option;
+    option.initFrom(&control);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 }  // namespace kw

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace kw {
@@ -20,6 +21,13 @@ public:
     // Hands the target to the desktop, or `fallback` (the control's own text) when the target
     // is empty. What the desktop did is not looked at.
     void Open(const QString& fallback) const;
+
+    // Keyboard use: Tab reaches the control (it never takes the focus when the dialog opens, nor
+    // from a click), and Space or Enter on it acts as a click. The dotted focus frame shows where
+    // the focus is.
+    static void MakeKeyboardReachable(QWidget& control);
+    static bool IsActivationKey(const QKeyEvent& event);
+    static void DrawFocusFrame(QWidget& control);
 
 private:
     QString m_Target;

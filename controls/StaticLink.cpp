@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/StaticLink.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <utility>
 
@@ -10,6 +11,7 @@ CStaticLink::CStaticLink(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CLinkTarget::MakeKeyboardReachable(*this);
 }
 
 CStaticLink::~CStaticLink() = default;
@@ -27,8 +29,29 @@ void CStaticLink::SetTarget(QString target)
 void CStaticLink::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_Link.Open(text());
+        Activate();
     event->accept();
+}
+
+void CStaticLink::keyPressEvent(QKeyEvent* event)
+{
+    if (!CLinkTarget::IsActivationKey(*event)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Activate();
+}
+
+void CStaticLink::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    CLinkTarget::DrawFocusFrame(*this);
+}
+
+void CStaticLink::Activate()
+{
+    m_Link.Open(text());
 }
 
 }  // namespace kw

@@ -22,10 +22,14 @@ public:
     // Call once the control has its parent: the link font is made from the parent's font.
     void SetTarget(QString target);
     const QString& Target() const { return m_Link.Target(); }
+    // What a left click does: open the target.
+    void Activate();
 
 protected:
     // Opens the target; the press goes no further.
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     CLinkTarget m_Link;

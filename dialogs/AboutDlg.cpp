@@ -23,12 +23,11 @@ QWidget* CAboutDlg::CreateControl(const TControlTemplate& control, QWidget* pare
         return link;
     }
     if (control.kind == ControlKind::Icon) {
-        // The program's icon, scaled to whatever size the dialog units give the control.
-        auto* icon = new QLabel(parent);
-        icon->setPixmap(LoadIconResource(IDR_MAINFRAME).pixmap(64));
-        icon->setScaledContents(true);
-        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return icon;
+        // The picture is drawn in initialisation, once the control has its size.
+        m_Icon = new QLabel(parent);
+        m_Icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_Icon->setAccessibleName(QStringLiteral("Keywright icon"));
+        return m_Icon;
     }
     return nullptr;
 }
@@ -41,6 +40,9 @@ void CAboutDlg::DoDataExchange(CDataExchange& dx)
 bool CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The program's icon from its rendering nearest the size the dialog units give the control.
+    m_Icon->setPixmap(
+        LoadIconResource(IDR_MAINFRAME).pixmap(m_Icon->size(), m_Icon->devicePixelRatioF()));
     m_Link->SetLinkCursor(LoadCursorResource(IDC_HAND_CURSOR));
     m_Link->SetTarget(QString::fromUtf16(res::kMakerSite) +
                       QStringLiteral("/keywr.php?source=keywr126"));

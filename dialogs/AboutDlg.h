@@ -5,6 +5,8 @@
 
 #include "platform/ui/Dialog.h"
 
+class QLabel;
+
 namespace kw {
 
 class CStaticLink;
@@ -25,6 +27,7 @@ protected:
 
 private:
     CStaticLink* m_Link = nullptr;
+    QLabel* m_Icon = nullptr;
 };
 
 }  // namespace kw

@@ -15,11 +15,24 @@ constexpr TControlTemplate kControls[] = {
     {IDC_LINK, ControlKind::Label, kMakerSite, 57, 39, 101, 8, kNotify},
 };
 
+// The link's text is a bare address; its name says whose site it is.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {IDC_LINK, u"Link: the Brindlewick web site", u"Opens brindlewick.example in your web browser"},
+};
+
 }  // namespace
 
 const TDialogTemplate kAboutDialog{
-    IDD_ABOUTBOX,          u"About Keywright",  235,       55, u"MS Sans Serif", 8,
-    /*minimizeBox=*/false, /*systemMenu=*/true, kControls,
+    IDD_ABOUTBOX,
+    u"About Keywright",
+    235,
+    55,
+    u"MS Sans Serif",
+    8,
+    /*minimizeBox=*/false,
+    /*systemMenu=*/true,
+    kControls,
+    kAccessibleTexts,
 };
 
 }  // namespace kw::res

@@ -1,32 +1,17 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader hears for each control of the main dialog, and that nothing is silent.
 #include "tests/app/MainDialogFixture.h"
+#include "tests/support/SpokenWidgets.h"
 
 #include "platform/ui/Accessibility.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 
 namespace kw::test {
 namespace {
-
-// Every widget a screen reader walks to in the window: the controls and the arrows inside
-// the up-down controls. Windows of their own (menus) are not part of it.
-QList<QWidget*> SpokenWidgets(QWidget* window)
-{
-    QList<QWidget*> widgets;
-    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow())
-            continue;
-        widgets << w;
-        for (QAbstractButton* inner : w->findChildren<QAbstractButton*>())
-            widgets << inner;
-    }
-    return widgets;
-}
 
 TEST_F(MainDialogTest, EveryControlHasAnAccessibleName)
 {

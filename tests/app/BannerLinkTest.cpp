@@ -6,6 +6,7 @@
 
 #include "controls/Banner.h"
 
+#include <QApplication>
 #include <QToolTip>
 
 namespace kw::test {
@@ -55,6 +56,23 @@ TEST_F(MainDialogTest, MainBannerClickOpensItsPageAndRecordsTheClickForLaterRuns
 
     LoadSettings();
     EXPECT_EQ(theSettings.ReadBannerClicked(), 1) << "kept for the next run";
+}
+
+TEST_F(MainDialogTest, BannerIsReachedWithTheKeyboardAndOpenedWithSpace)
+{
+    auto dialog = Open();
+    QWidget* banner = dialog->GetDlgItem(IDC_BANNER);
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(start, banner) << "the banner never takes the focus when the dialog opens";
+    // Backwards from the first control, round the tab order, to the banner.
+    for (int i = 0; i < 40 && !banner->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(banner->hasFocus()) << "Tab reaches the banner";
+    QTest::keyClick(banner, Qt::Key_Space);
+    EXPECT_EQ(shell.opened,
+              QList<QString>{"https://brindlewick.example/keywr.html?source=keywr20"});
+    EXPECT_EQ(theSettings.ReadBannerClicked(), 1);
 }
 
 TEST_F(ListTest, TestDialogBannerOpensItsOwnPageAndRecordsTheClick)

@@ -3,6 +3,8 @@
 // drawn as it would be at that many dots per inch: every control inside the client area, the
 // controls the template puts against the right and bottom edges against them, and every text
 // whole and clear of the controls beside it. A dialog joins by adding a row to kDialogs.
+#include "dialogs/AboutDlg.h"
+#include "dialogs/TestPasswordDlg.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TextRoom.h"
 #include "res/ResourceIds.h"
@@ -14,6 +16,8 @@
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <gtest/gtest.h>
+#include <memory>
+#include <type_traits>
 
 namespace kw::test {
 namespace {
@@ -22,10 +26,23 @@ struct TDialogRow {
     const char* name;
     const TDialogTemplate& dialog;
     int againstRightAndBottom;  // the control the template puts against both edges, or 0
+    // The dialog's own class where it makes controls of its own (banner, link, icon).
+    std::unique_ptr<CDialog> (*make)(const TDialogTemplate&);
 };
 
+template <typename T>
+std::unique_ptr<CDialog> Make(const TDialogTemplate& dialog)
+{
+    if constexpr (std::is_same_v<T, CDialog>)
+        return std::make_unique<CDialog>(dialog);
+    else
+        return std::make_unique<T>();
+}
+
 const TDialogRow kDialogs[] = {
-    {"main dialog 102", res::kKeyWrDialog, IDC_PASSWORD_LIST},
+    {"main dialog 102", res::kKeyWrDialog, IDC_PASSWORD_LIST, Make<CDialog>},
+    {"test dialog 131", res::kTestPasswordDialog, 0, Make<CTestPasswordDlg>},
+    {"about dialog 100", res::kAboutDialog, 0, Make<CAboutDlg>},
 };
 
 const int kScales[] = {96, 120, 144, 192};
@@ -63,7 +80,8 @@ TEST_P(DialogLayoutTest, ControlsInsideTheClientAreaWithWholeTexts)
     const auto [row, dpi] = GetParam();
     const TDialogRow& dialogRow = kDialogs[row];
     SCOPED_TRACE(testing::Message() << dialogRow.name << " at " << dpi << " dpi");
-    CDialog dialog(dialogRow.dialog);
+    const std::unique_ptr<CDialog> made = dialogRow.make(dialogRow.dialog);
+    CDialog& dialog = *made;
     dialog.SetFontDpi(dpi);
     ASSERT_TRUE(dialog.Create());
     QDialog* window = dialog.Window();

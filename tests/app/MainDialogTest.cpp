@@ -98,11 +98,13 @@ TEST_F(MainDialogTest, WindowFollowsTheTemplate)
 TEST_F(MainDialogTest, TabVisitsTheControlsInTemplateOrder)
 {
     auto dialog = Open();
-    const std::vector<int> expected{
-        IDC_UPPERCASE, IDC_LOWERCASE, IDC_NUMERALS, IDC_DUBIOUS,  IDC_LENGTH,        IDC_QUANTITY,
-        IDC_SPECIAL,   IDC_OTHER,     IDC_PRONONCE, IDC_GENERATE, IDC_CLEAR,         IDC_TEST,
-        IDC_COPY,      IDC_SAVE,      IDC_ABOUT,    IDC_CLOSE,    IDC_PASSWORD_LIST, IDC_UPPERCASE};
+    const std::vector<int> expected{IDC_UPPERCASE,     IDC_LOWERCASE, IDC_NUMERALS, IDC_DUBIOUS,
+                                    IDC_LENGTH,        IDC_QUANTITY,  IDC_SPECIAL,  IDC_OTHER,
+                                    IDC_PRONONCE,      IDC_GENERATE,  IDC_CLEAR,    IDC_TEST,
+                                    IDC_COPY,          IDC_SAVE,      IDC_ABOUT,    IDC_CLOSE,
+                                    IDC_PASSWORD_LIST, IDC_BANNER,    IDC_UPPERCASE};
     // The own-symbols box and the slider are disabled on a first run, so Tab passes them by.
+    // The banner, first in the template, is reached by Tab (never by the opening focus).
     for (std::size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), dialog->GetDlgItem(expected[i])) << "step " << i;

@@ -115,6 +115,24 @@ TEST_F(AboutDlgTest, LinkClickOpensTheMakersPageAndLeavesTheDialogOpen)
     EXPECT_EQ(shell.opened, (QList<QString>{kLinkAddress, kLinkAddress}));
 }
 
+TEST_F(AboutDlgTest, LinkIsReachedWithTabAndOpenedWithSpaceOrEnter)
+{
+    Open();
+    QWidget* ok = dialog.GetDlgItem(IDOK);
+    EXPECT_TRUE(ok->hasFocus()) << "OK has the focus when the dialog opens";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(Link()->hasFocus());
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(Link(), key);
+    EXPECT_EQ(shell.opened, (QList<QString>{kLinkAddress, kLinkAddress, kLinkAddress}));
+    EXPECT_TRUE(dialog.Window()->isVisible()) << "Enter on the link does not press OK";
+    QTest::keyClick(Link(), Qt::Key_A);
+    EXPECT_EQ(shell.opened.size(), 3) << "other keys do nothing";
+
+    QTest::keyClick(Link(), Qt::Key_Tab);
+    EXPECT_TRUE(ok->hasFocus()) << "the tab order wraps round to OK";
+}
+
 TEST_F(AboutDlgTest, EnterEscapeAndTheCloseBoxEndIt)
 {
     const std::pair<const char*, std::function<void(CAboutDlg&)>> ways[] = {

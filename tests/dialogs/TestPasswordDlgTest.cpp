@@ -105,10 +105,11 @@ TEST_F(TestPasswordDlgTest, WindowAndControlsFollowTemplate131)
     EXPECT_TRUE(dialog.control<QPushButton>(IDOK)->isDefault());
     EXPECT_FALSE(dialog.control<QPushButton>(IDCANCEL)->isDefault());
 
-    // The focus starts in the retype box; Tab goes round in template order.
+    // The focus starts in the retype box; Tab goes round in template order, the banner
+    // included.
     EXPECT_EQ(QApplication::focusWidget(), Retype());
-    for (int id :
-         {IDC_SHOW_PASSWORD, int{IDOK}, int{IDCANCEL}, IDC_NEW_PASSWORD, IDC_RETYPE_PASSWORD}) {
+    for (int id : {IDC_SHOW_PASSWORD, int{IDOK}, int{IDCANCEL}, IDC_BANNER, IDC_NEW_PASSWORD,
+                   IDC_RETYPE_PASSWORD}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(id)) << id;
     }
