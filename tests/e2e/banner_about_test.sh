@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The banner and About on a real desktop: the main window's banner strip shows the banner
+# picture pixel for pixel; Alt+B opens About, whose link hands its page to the desktop's opener
+# (a recording xdg-open first on PATH) and leaves BannerClicked alone; Enter closes it. A click on
+# the banner hands the main page to the opener, and the settings file then holds BannerClicked=1.
+KEYWR=$1
+DPI=${2:-96}
+ART="$(cd "$(dirname "$0")/../../res/art" && pwd)"
+source "$(dirname "$0")/lib.sh"
+start_x "$DPI"
+
+OPENED="$E2E_TMP/opened.log"
+mkdir -p "$E2E_TMP/bin"
+cat >"$E2E_TMP/bin/xdg-open" <<RECORDER
+#!/bin/sh
+printf '%s\n' "\$*" >>"$OPENED"
+RECORDER
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+
+# Waits until the opener has been called N times in all, then checks the last address it got.
+expect_opened() {
+  local count=$1 address=$2
+  for _ in $(seq 50); do
+    [ -f "$OPENED" ] && [ "$(wc -l <"$OPENED")" -ge "$count" ] && break
+    sleep 0.1
+  done
+  [ -f "$OPENED" ] || fail "the opener was never called (expected $address)"
+  [ "$(wc -l <"$OPENED")" = "$count" ] || fail "opener calls: $(cat "$OPENED"), expected $count"
+  [ "$(tail -n1 "$OPENED")" = "$address" ] || fail "opened '$(tail -n1 "$OPENED")', expected '$address'"
+}
+
+wait_window() {  # NAME: waits for a visible window of that title; sets FOUND
+  FOUND=""
+  for _ in $(seq 100); do
+    FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$FOUND" ] && return
+    sleep 0.1
+  done
+  fail "no window titled $1 appeared"
+}
+
+# The pointer well away from the banner, so that no tool tip covers it.
+xdotool mousemove 1270 1010
+start_app
+
+# The banner strip: the picture's 468 x 60 pixels at the window's top left corner.
+import -window "$WINDOW" -crop 468x60+0+0 +repage "$E2E_TMP/banner.png"
+diff=$(compare -metric AE "$E2E_TMP/banner.png" "$ART/banner-135.gif" null: 2>&1 || true)
+[ "$diff" = 0 ] || fail "the banner strip differs from the banner picture in $diff pixels"
+
+# About from its mnemonic; the link in the middle of its template rectangle (57, 39, 101 x 8 of
+# the dialog's 235 x 55 units).
+key alt+b
+wait_window "About Keywright"
+ABOUT=$FOUND
+geometry=$(xdotool getwindowgeometry --shell "$ABOUT")
+width=$(echo "$geometry" | sed -n 's/^WIDTH=//p')
+height=$(echo "$geometry" | sed -n 's/^HEIGHT=//p')
+xdotool mousemove --window "$ABOUT" $(( width * (2 * 57 + 101) / 470 )) $(( height * (2 * 39 + 8) / 110 )) click 1
+expect_opened 1 "https://brindlewick.example/keywr.php?source=keywr126"
+xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 || fail "the link click closed About"
+xdotool windowactivate --sync "$ABOUT" >/dev/null 2>&1 || true
+key Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 && fail "Enter did not close About"
+
+# The banner; then the close box stores the settings.
+xdotool mousemove --window "$WINDOW" 234 30 click 1
+sleep 0.2
+expect_opened 2 "https://brindlewick.example/keywr.html?source=keywr20"
+click_close_button
+wait_exit
+[ "$(setting BannerClicked)" = 1 ] || fail "BannerClicked is '$(setting BannerClicked)' after a banner click"
+echo "PASS at $DPI dpi"
