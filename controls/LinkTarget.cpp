@@ -4,8 +4,7 @@
 #include "platform/ui/Shell.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 #include <QWidget>
 #include <utility>
 
@@ -47,10 +46,12 @@ void CLinkTarget::DrawFocusFrame(QWidget& control)
 {
     if (!control.hasFocus())
         return;
-    QStylePainter painter(&control);
-    QStyleOptionFocusRect option;
-    option.initFrom(&control);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // A dotted frame that inverts what lies under it, so it shows on the banner's dark picture
+    // as well as on the dialog's face.
+    QPainter painter(&control);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(control.rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace kw
