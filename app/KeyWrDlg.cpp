@@ -53,6 +53,7 @@ CKeyWrDlg::CKeyWrDlg(CDialog* parent)
 {
     for (const TAnyOptionLink& link : kOptionLinks)
         std::visit([this](auto l) { this->*l.Option = theSettings.*l.Setting; }, link);
+    RegisterControlClass(IDC_BANNER, &CBanner::FromTemplate);
     WireMessageMap();
 }
 

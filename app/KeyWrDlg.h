@@ -29,8 +29,6 @@ public:
     bool DestroyWindow() override;
     bool PreTranslateMessage(QObject* target, QEvent* event) override;
     void OnSysCommand(unsigned command) override;
-    // The banner at 1001 is a CBanner; every other control is the standard one.
-    QWidget* CreateControl(const TControlTemplate& control, QWidget* parent) override;
     // The banner's cursor, target, picture and tool tip: the last steps of initialisation.
     void SetUpBanner();
 

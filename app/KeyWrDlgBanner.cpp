@@ -10,15 +10,6 @@
 
 namespace kw {
 
-QWidget* CKeyWrDlg::CreateControl(const TControlTemplate& control, QWidget* parent)
-{
-    if (control.id != IDC_BANNER)
-        return nullptr;
-    auto* banner = new CBanner(parent);
-    banner->setWindowTitle(QString::fromUtf16(control.text));
-    return banner;
-}
-
 void CKeyWrDlg::SetUpBanner()
 {
     m_Banner->SetLinkCursor(LoadCursorResource(IDC_HAND_CURSOR));

@@ -14,6 +14,13 @@ CBanner::CBanner(QWidget* parent) : CPictureEx(parent)
 
 CBanner::~CBanner() = default;
 
+QWidget* CBanner::FromTemplate(const TControlTemplate& control, QWidget* parent)
+{
+    auto* banner = new CBanner(parent);
+    banner->setWindowTitle(QString::fromUtf16(control.text));
+    return banner;
+}
+
 void CBanner::SetLinkCursor(const QCursor& cursor)
 {
     setCursor(cursor);

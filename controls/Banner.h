@@ -6,6 +6,7 @@
 
 #include "controls/LinkTarget.h"
 #include "controls/PictureEx.h"
+#include "platform/ui/DialogTemplate.h"
 
 #include <QCursor>
 #include <functional>
@@ -17,6 +18,8 @@ class CBanner : public CPictureEx {
 public:
     explicit CBanner(QWidget* parent = nullptr);
     ~CBanner() override;
+    // The banner for a template's picture control; its text becomes the window text.
+    static QWidget* FromTemplate(const TControlTemplate& control, QWidget* parent);
 
     // The cursor shown while the mouse is over the control; the default one until then.
     void SetLinkCursor(const QCursor& cursor);

@@ -16,6 +16,13 @@ CStaticLink::CStaticLink(QWidget* parent) : QLabel(parent)
 
 CStaticLink::~CStaticLink() = default;
 
+QWidget* CStaticLink::FromTemplate(const TControlTemplate& control, QWidget* parent)
+{
+    auto* link = new CStaticLink(parent);
+    link->setText(QString::fromUtf16(control.text));
+    return link;
+}
+
 void CStaticLink::SetLinkCursor(const QCursor& cursor)
 {
     setCursor(cursor);

@@ -4,6 +4,7 @@
 // shows over it, and a left click opens its target (its own text when the target is empty).
 
 #include "controls/LinkTarget.h"
+#include "platform/ui/DialogTemplate.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -16,6 +17,8 @@ class CStaticLink : public QLabel {
 public:
     explicit CStaticLink(QWidget* parent = nullptr);
     ~CStaticLink() override;
+    // The link for a template's static text control, showing its text.
+    static QWidget* FromTemplate(const TControlTemplate& control, QWidget* parent);
 
     // The cursor shown while the mouse is over the control; the default one until then.
     void SetLinkCursor(const QCursor& cursor);

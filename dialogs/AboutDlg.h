@@ -5,8 +5,6 @@
 
 #include "platform/ui/Dialog.h"
 
-class QLabel;
-
 namespace kw {
 
 class CStaticLink;
@@ -23,11 +21,9 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
-    QWidget* CreateControl(const TControlTemplate& control, QWidget* parent) override;
 
 private:
     CStaticLink* m_Link = nullptr;
-    QLabel* m_Icon = nullptr;
 };
 
 }  // namespace kw

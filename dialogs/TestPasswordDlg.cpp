@@ -16,6 +16,7 @@ namespace kw {
 
 CTestPasswordDlg::CTestPasswordDlg(CDialog* parent) : CDialog(res::kTestPasswordDialog, parent)
 {
+    RegisterControlClass(IDC_BANNER, &CBanner::FromTemplate);
     WireMessageMap();
 }
 
@@ -26,15 +27,6 @@ CTestPasswordDlg::~CTestPasswordDlg() = default;
 void CTestPasswordDlg::WireMessageMap()
 {
     on(IDC_SHOW_PASSWORD, Notify::Clicked, &CTestPasswordDlg::OnShowPassword);
-}
-
-QWidget* CTestPasswordDlg::CreateControl(const TControlTemplate& control, QWidget* parent)
-{
-    if (control.id != IDC_BANNER)
-        return nullptr;
-    auto* banner = new CBanner(parent);
-    banner->setWindowTitle(QString::fromUtf16(control.text));
-    return banner;
 }
 
 void CTestPasswordDlg::DoDataExchange(CDataExchange& dx)

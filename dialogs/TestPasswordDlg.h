@@ -34,7 +34,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
-    QWidget* CreateControl(const TControlTemplate& control, QWidget* parent) override;
 
 private:
     void WireMessageMap();

@@ -7,9 +7,8 @@
 namespace kw::res {
 namespace {
 
-// The icon's picture is the program's icon 128, which the About dialog puts in at creation.
 constexpr TControlTemplate kControls[] = {
-    {-1, ControlKind::Icon, u"", 11, 17, 20, 20, kNoStyle},
+    {-1, ControlKind::Icon, u"Keywright icon", 11, 17, 20, 20, kNoStyle, IDR_MAINFRAME},
     {-1, ControlKind::Label, u"Keywright version 2.1", 40, 7, 136, 8, kNoStyle},
     {IDOK, ControlKind::DefPushButton, u"OK", 178, 7, 50, 14, kTabStop},
     {IDC_LINK, ControlKind::Label, kMakerSite, 57, 39, 101, 8, kNotify},

@@ -2,7 +2,9 @@
 #include "platform/ui/ControlFactory.h"
 
 #include "platform/ui/ControlCharacterFilter.h"
+#include "platform/ui/IconLabel.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 
@@ -63,8 +65,12 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent)
         break;
     }
     case ControlKind::Picture:
-    case ControlKind::Icon:
         widget = new QLabel(parent);
+        break;
+    case ControlKind::Icon:
+        widget =
+            new CIconLabel(control.resource ? LoadIconResource(control.resource) : QIcon(), parent);
+        widget->setAccessibleName(text);
         break;
     case ControlKind::GroupBox:
         widget = new QGroupBox(text, parent);

@@ -186,9 +186,10 @@ void CDialog::BuildControls()
 {
     QWidget* previous = nullptr;
     for (const TControlTemplate& entry : m_Template.controls) {
-        QWidget* widget = CreateControl(entry, m_Window.get());
-        if (!widget)
-            widget = CreateStandardControl(entry, m_Window.get());
+        const auto own = m_ControlClasses.find(entry.id);
+        QWidget* widget = own != m_ControlClasses.end()
+                              ? own->second(entry, m_Window.get())
+                              : CreateStandardControl(entry, m_Window.get());
         if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
             spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         if (entry.id != -1) {
@@ -365,11 +366,6 @@ bool CDialog::OnInitDialog()
 }
 
 void CDialog::DoDataExchange(CDataExchange&) {}
-
-QWidget* CDialog::CreateControl(const TControlTemplate&, QWidget*)
-{
-    return nullptr;
-}
 
 bool CDialog::PreTranslateMessage(QObject*, QEvent* event)
 {

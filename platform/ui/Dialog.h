@@ -76,8 +76,10 @@ public:
 protected:
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange& dx);
-    // Lets a dialog supply its own class for one control; nullptr means the standard one.
-    virtual QWidget* CreateControl(const TControlTemplate& control, QWidget* parent);
+    // Makes the template's control `id` of the dialog's own class instead of the standard one
+    // of its kind, so that data exchange binds it to a member of that class. Before Create.
+    using ControlClass = QWidget* (*)(const TControlTemplate& control, QWidget* parent);
+    void RegisterControlClass(int id, ControlClass make) { m_ControlClasses[id] = make; }
     // Black text on white for the window and every control, whatever the desktop's colours;
     // a disabled control greys its text.
     void SetBlackOnWhite();
@@ -125,6 +127,7 @@ private:
     std::vector<std::pair<const TControlTemplate*, QWidget*>> m_Placed;  // in template order
     std::map<std::pair<int, Notify>, Handler> m_Handlers;
     std::map<int, std::function<void()>> m_Commands;
+    std::map<int, ControlClass> m_ControlClasses;
     std::unique_ptr<CSystemMenu> m_SystemMenu;
     qreal m_FontDpi = 0;  // 0: the screen's own
     int m_ExchangeDepth = 0;

@@ -45,6 +45,9 @@ struct TControlTemplate {
     const char16_t* text;
     int x, y, w, h;  // dialog units
     std::uint32_t style;
+    // An icon control's icon resource. Its text, which it does not show, is what a screen
+    // reader calls it.
+    int resource = 0;
 };
 
 // What a screen reader says for a control whose own text does not tell: a picture, a slider,

@@ -3,6 +3,7 @@
 // and the ways it closes.
 #include "dialogs/AboutDlg.h"
 #include "controls/StaticLink.h"
+#include "platform/ui/Accessibility.h"
 #include "res/ResourceIds.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/ScriptedShell.h"
@@ -78,6 +79,11 @@ TEST_F(AboutDlgTest, WindowAndControlsFollowTemplate100)
     auto* icon = qobject_cast<QLabel*>(created[0]);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull()) << "the program's icon";
+    // Drawn for the control's size (the icon is square), not stretched from another rendering.
+    const QSize side(std::min(icon->width(), icon->height()),
+                     std::min(icon->width(), icon->height()));
+    EXPECT_EQ(icon->pixmap().deviceIndependentSize().toSize(), side);
+    EXPECT_EQ(AccessibleName(icon), "Keywright icon");
     EXPECT_TRUE(dialog.control<QPushButton>(IDOK)->isDefault());
     EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(IDOK)) << "the first tab stop";
 }
