@@ -55,13 +55,15 @@ diff=$(compare -metric AE "$E2E_TMP/banner.png" "$ART/banner-135.gif" null: 2>&1
 key alt+b
 wait_window "About Keywright"
 ABOUT=$FOUND
+# Placed and shown by the window manager before it is clicked.
+xdotool windowactivate --sync "$ABOUT" >/dev/null 2>&1 || true
+sleep 0.5
 geometry=$(xdotool getwindowgeometry --shell "$ABOUT")
 width=$(echo "$geometry" | sed -n 's/^WIDTH=//p')
 height=$(echo "$geometry" | sed -n 's/^HEIGHT=//p')
 xdotool mousemove --window "$ABOUT" $(( width * (2 * 57 + 101) / 470 )) $(( height * (2 * 39 + 8) / 110 )) click 1
 expect_opened 1 "https://brindlewick.example/keywr.php?source=keywr126"
 xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 || fail "the link click closed About"
-xdotool windowactivate --sync "$ABOUT" >/dev/null 2>&1 || true
 key Return
 for _ in $(seq 50); do
   xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 || break

@@ -22,7 +22,10 @@ cleanup() {
     wait "$APP_PID" 2>/dev/null || true
   fi
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  # The server gone, display number and socket included, before the next test picks one.
+  if [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null; then
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
   rm -rf "$E2E_TMP"
 }
 trap cleanup EXIT
@@ -37,18 +40,24 @@ start_x() {
   for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
   [ -s "$fdfile" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$fdfile")"
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-  WM_PID=$!
-  # The window manager is up once it owns the screen's manager selection.
-  for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      # Set while the window manager holds the server open: it resets when its last client goes.
-      echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
-      return
-    fi
-    sleep 0.1
+  # The window manager is up once it owns the screen's manager selection. A window manager
+  # that could not reach a server just come up is started again.
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        # Set while the window manager holds the server open: it resets when its last client
+        # goes.
+        echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+        return
+      fi
+      kill -0 "$WM_PID" 2>/dev/null || break
+      sleep 0.1
+    done
   done
-  fail "openbox did not start"
+  fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # Starts the program and waits for its window titled "Keywright"; sets APP_PID and WINDOW.
