@@ -5,6 +5,7 @@
 #include "controls/StaticLink.h"
 #include "platform/ui/Accessibility.h"
 #include "res/ResourceIds.h"
+#include "tests/dialogs/TemplateCheck.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/ScriptedShell.h"
 
@@ -37,45 +38,15 @@ protected:
 TEST_F(AboutDlgTest, WindowAndControlsFollowTemplate100)
 {
     Open();
-    QDialog* window = dialog.Window();
-    const CDialogUnits& units = dialog.Units();
-    EXPECT_EQ(window->windowTitle(), "About Keywright");
-    EXPECT_EQ(window->size(), QSize(units.ToPixelsX(235), units.ToPixelsY(55)));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "no sizing border";
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-
-    struct TControl {
-        int id;  // 0: not addressed
-        QString text;
-        int x, y, w, h;
-    };
-    const TControl expected[] = {
+    ExpectFixedWindow(dialog, "About Keywright", 235, 55);
+    const TExpectedControl expected[] = {
         {0, "", 11, 17, 20, 20},
         {0, "Keywright version 2.1", 40, 7, 136, 8},
         {IDOK, "OK", 178, 7, 50, 14},
         {IDC_LINK, "https://brindlewick.example", 57, 39, 101, 8},
     };
-    QList<QWidget*> created;
-    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isWindow())
-            created.push_back(child);
-    ASSERT_EQ(created.size(), std::size(expected)) << "one widget per template entry";
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const TControl& c = expected[i];
-        QWidget* widget = created[static_cast<qsizetype>(i)];
-        if (c.id != 0) {
-            EXPECT_EQ(widget, dialog.GetDlgItem(c.id)) << i;
-        }
-        EXPECT_EQ(widget->geometry(), units.ToPixels(c.x, c.y, c.w, c.h)) << i;
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            text = button->text();
-        EXPECT_EQ(text, c.text) << i;
-    }
+    const QList<QWidget*> created = ExpectControls(dialog, expected);
+    ASSERT_FALSE(created.isEmpty());
     auto* icon = qobject_cast<QLabel*>(created[0]);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull()) << "the program's icon";

@@ -3,6 +3,7 @@
 // attempts with the scripted message boxes.
 #include "dialogs/TestPasswordDlg.h"
 #include "res/ResourceIds.h"
+#include "tests/dialogs/TemplateCheck.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/ScriptedShell.h"
 
@@ -48,23 +49,12 @@ protected:
 TEST_F(TestPasswordDlgTest, WindowAndControlsFollowTemplate131)
 {
     Open("secret");
+    ExpectFixedWindow(dialog, "Test new password", 312, 106);
     QDialog* window = dialog.Window();
-    const CDialogUnits& units = dialog.Units();
-    EXPECT_EQ(window->windowTitle(), "Test new password");
-    EXPECT_EQ(window->size(), QSize(units.ToPixelsX(312), units.ToPixelsY(106)));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "no sizing border";
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window->windowIcon().isNull());
-
-    struct TControl {
-        int id;  // 0: a label, found by its text
-        QString text;
-        int x, y, w, h;
-    };
-    const TControl expected[] = {
-        {IDC_BANNER, "", 0, 0, 312, 36},
+    // The banner takes the size of the banner picture it shows.
+    const TExpectedControl expected[] = {
+        {IDC_BANNER, "", 0, 0, 312, 36, QSize(468, 60)},
         {0, "New password:", 21, 52, 51, 8},
         {IDC_NEW_PASSWORD, "secret", 78, 48, 156, 14},
         {0, "Just test it:", 21, 74, 51, 8},
@@ -73,33 +63,7 @@ TEST_F(TestPasswordDlgTest, WindowAndControlsFollowTemplate131)
         {IDOK, "OK", 257, 48, 50, 14},
         {IDCANCEL, "Cancel", 257, 66, 50, 14},
     };
-    QList<QWidget*> created;
-    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!child->isWindow())
-            created.push_back(child);
-    ASSERT_EQ(created.size(), std::size(expected)) << "one widget per template entry";
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const TControl& c = expected[i];
-        QWidget* widget = created[static_cast<qsizetype>(i)];  // created in template order
-        if (c.id != 0) {
-            EXPECT_EQ(widget, dialog.GetDlgItem(c.id)) << i;
-        }
-        if (c.id == IDC_BANNER) {
-            // The picture control takes the size of the banner picture it shows.
-            EXPECT_EQ(widget->geometry(),
-                      QRect(units.ToPixels(c.x, c.y, c.w, c.h).topLeft(), QSize(468, 60)));
-        } else {
-            EXPECT_EQ(widget->geometry(), units.ToPixels(c.x, c.y, c.w, c.h)) << i;
-        }
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            text = button->text();
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            text = edit->text();
-        EXPECT_EQ(text, c.text) << i;
-    }
+    ExpectControls(dialog, expected);
     EXPECT_TRUE(dialog.control<QLineEdit>(IDC_NEW_PASSWORD)->isReadOnly());
     EXPECT_EQ(dialog.control<QLineEdit>(IDC_NEW_PASSWORD)->echoMode(), QLineEdit::Normal);
     EXPECT_TRUE(dialog.control<QPushButton>(IDOK)->isDefault());

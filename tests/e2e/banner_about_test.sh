@@ -31,16 +31,6 @@ expect_opened() {
   [ "$(tail -n1 "$OPENED")" = "$address" ] || fail "opened '$(tail -n1 "$OPENED")', expected '$address'"
 }
 
-wait_window() {  # NAME: waits for a visible window of that title; sets FOUND
-  FOUND=""
-  for _ in $(seq 100); do
-    FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$FOUND" ] && return
-    sleep 0.1
-  done
-  fail "no window titled $1 appeared"
-}
-
 # The pointer well away from the banner, so that no tool tip covers it.
 xdotool mousemove 1270 1010
 start_app
@@ -65,11 +55,7 @@ xdotool mousemove --window "$ABOUT" $(( width * (2 * 57 + 101) / 470 )) $(( heig
 expect_opened 1 "https://brindlewick.example/keywr.php?source=keywr126"
 xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 || fail "the link click closed About"
 key Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 && fail "Enter did not close About"
+wait_gone "About Keywright"
 
 # The banner; then the close box stores the settings.
 xdotool mousemove --window "$WINDOW" 234 30 click 1

@@ -137,3 +137,20 @@ wait_integer_box() {
 integer_boxes() { xdotool search --onlyvisible --name '^KeyWr$' 2>/dev/null | wc -l; }
 
 setting() { grep -E "^$1=" "$SETTINGS_FILE" | head -n1 | cut -d= -f2-; }
+
+wait_window() {  # NAME: waits for a visible window of that title; sets FOUND
+  FOUND=""
+  for _ in $(seq 100); do
+    FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$FOUND" ] && return
+    sleep 0.1
+  done
+  fail "no window titled $1 appeared"
+}
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window titled $1 did not close"
+}

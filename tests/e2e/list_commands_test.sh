@@ -27,23 +27,6 @@ expect_clipboard() {
     fail "clipboard after $file: $(od -c "$E2E_TMP/$file" | head -5) expected $(od -c "$E2E_TMP/expected" | head -5)"
 }
 
-wait_window() {  # NAME: waits for a visible window of that title; sets FOUND
-  FOUND=""
-  for _ in $(seq 100); do
-    FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$FOUND" ] && return
-    sleep 0.1
-  done
-  fail "no window titled $1 appeared"
-}
-wait_gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the window titled $1 did not close"
-}
-
 start_app
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 LIST_Y=$(( HEIGHT * 147 / 247 ))

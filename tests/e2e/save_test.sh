@@ -41,13 +41,7 @@ wait_save_windows() {
   xdotool windowactivate --sync "$(tail -n1 <<<"$found")" >/dev/null 2>&1 || true
   sleep 0.3
 }
-wait_save_closed() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the save dialog did not close"
-}
+wait_save_closed() { wait_gone "Save As"; }
 
 # The Save button shares its mnemonic S with "Special symbols", so Alt+S only moves the focus
 # between the two, as a dialog does with a shared mnemonic: the button is clicked instead.
