@@ -17,7 +17,7 @@ namespace kw::test {
 struct TExpectedControl {
     int id;  // 0: not addressed by the dialog
     QString text;
-    int x, y, w, h;     // dialog units
+    int x, y, w, h;      // dialog units
     QSize ownSize = {};  // a control that takes its picture's size keeps only its place
 };
 
@@ -52,7 +52,8 @@ inline QList<QWidget*> ExpectControls(CDialog& dialog, std::span<const TExpected
             EXPECT_EQ(widget, dialog.GetDlgItem(c.id)) << i;
         }
         const QRect place = units.ToPixels(c.x, c.y, c.w, c.h);
-        EXPECT_EQ(widget->geometry(), c.ownSize.isEmpty() ? place : QRect(place.topLeft(), c.ownSize))
+        EXPECT_EQ(widget->geometry(),
+                  c.ownSize.isEmpty() ? place : QRect(place.topLeft(), c.ownSize))
             << i;
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget))
