@@ -29,11 +29,6 @@ void CLinkTarget::Open(const QString& fallback) const
     Shell().ShellOpen(m_Target.isEmpty() ? fallback : m_Target);
 }
 
-void CLinkTarget::MakeKeyboardReachable(QWidget& control)
-{
-    control.setFocusPolicy(Qt::TabFocus);
-}
-
 bool CLinkTarget::IsActivationKey(const QKeyEvent& event)
 {
     if (event.modifiers() & ~Qt::KeypadModifier)

@@ -22,11 +22,9 @@ public:
     // is empty. What the desktop did is not looked at.
     void Open(const QString& fallback) const;
 
-    // Keyboard use: Tab reaches the control (it never takes the focus when the dialog opens, nor
-    // from a click), and Space or Enter on it acts as a click. The dotted focus frame shows where
-    // the focus is.
-    static void MakeKeyboardReachable(QWidget& control);
+    // Space or Enter, which act on a link as a click does.
     static bool IsActivationKey(const QKeyEvent& event);
+    // A dotted frame round a control that has the focus.
     static void DrawFocusFrame(QWidget& control);
 
 private:

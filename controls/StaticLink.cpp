@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "controls/StaticLink.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <utility>
-
 namespace kw {
 
-CStaticLink::CStaticLink(QWidget* parent) : QLabel(parent)
+CStaticLink::CStaticLink(QWidget* parent) : TLinkControl(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    CLinkTarget::MakeKeyboardReachable(*this);
 }
 
 CStaticLink::~CStaticLink() = default;
@@ -23,42 +18,9 @@ QWidget* CStaticLink::FromTemplate(const TControlTemplate& control, QWidget* par
     return link;
 }
 
-void CStaticLink::SetLinkCursor(const QCursor& cursor)
-{
-    setCursor(cursor);
-}
-
-void CStaticLink::SetTarget(QString target)
-{
-    m_Link.Set(*this, std::move(target));
-}
-
-void CStaticLink::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        Activate();
-    event->accept();
-}
-
-void CStaticLink::keyPressEvent(QKeyEvent* event)
-{
-    if (!CLinkTarget::IsActivationKey(*event)) {
-        QLabel::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    Activate();
-}
-
-void CStaticLink::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    CLinkTarget::DrawFocusFrame(*this);
-}
-
 void CStaticLink::Activate()
 {
-    m_Link.Open(text());
+    OpenTarget(text());
 }
 
 }  // namespace kw
