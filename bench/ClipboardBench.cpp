@@ -13,6 +13,7 @@
 #include "app/ClipboardText.h"
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
+#include "bench/BenchShell.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Shell.h"
@@ -38,31 +39,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-class CQuietShell final : public kw::IShell {
-public:
-    int MessageBox(QWidget*, const QString& text, const QString&, unsigned) override
-    {
-        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
-        return kw::IDOK;
-    }
-    QString GetSaveFileName(QWidget*, const kw::TSaveFileRequest&) override { return {}; }
-    bool ShellOpen(const QString&) override { return true; }
-    int TrackPopupMenu(QWidget*, const kw::CPopupMenu&, const QPoint&) override { return 0; }
-};
+using kw::bench::Clock;
+using kw::bench::Median;
+using kw::bench::MsSince;
 
 // Runs a program with its output to a file, serving our event loop meanwhile (the clipboard is
 // answered from it); returns the wall milliseconds, or -1 when it failed.
@@ -101,7 +80,7 @@ int main(int argc, char** argv)
     kw::res::RegisterResources();
     kw::theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
     kw::theSettings.Load(kw::theApp.Profile());
-    CQuietShell shell;
+    kw::bench::CBenchShell shell;
     kw::CScopedShell installShell(shell);
 
     kw::CKeyWrDlg dialog;

@@ -11,6 +11,7 @@
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
 #include "app/PasswordRows.h"
+#include "bench/BenchShell.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/Shell.h"
 #include "res/ResourceIds.h"
@@ -39,12 +40,8 @@
 namespace kw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::MsSince;
 
 double PeakRssMb()
 {
@@ -71,20 +68,6 @@ double CurrentRssMb()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
-
-// A collision warning would open a real modal box and hang the run: count it instead.
-class CCountingShell final : public kw::IShell {
-public:
-    int MessageBox(QWidget*, const QString&, const QString&, unsigned) override
-    {
-        ++boxes;
-        return kw::IDOK;
-    }
-    QString GetSaveFileName(QWidget*, const kw::TSaveFileRequest&) override { return {}; }
-    bool ShellOpen(const QString&) override { return true; }
-    int TrackPopupMenu(QWidget*, const kw::CPopupMenu&, const QPoint&) override { return 0; }
-    int boxes = 0;
-};
 
 // Counts the paints of a widget, so a press ends when the last row has really been drawn.
 class CPaintCounter final : public QObject {
@@ -244,7 +227,8 @@ int main(int argc, char** argv)
     kw::res::RegisterResources();
     kw::theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
     kw::theSettings.Load(kw::theApp.Profile());
-    kw::CCountingShell shell;
+    // A collision warning would open a real modal box and hang the run: counted instead.
+    kw::bench::CBenchShell shell;
     kw::CScopedShell installShell(shell);
 
     kw::CKeyWrDlg dialog;

@@ -11,6 +11,7 @@
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
 #include "app/PasswordRows.h"
+#include "bench/BenchShell.h"
 #include "platform/ui/Shell.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
@@ -37,43 +38,9 @@ extern char** environ;
 namespace kw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Answers the save dialog with one path; anything else would stop a timed run.
-class CBenchShell final : public IShell {
-public:
-    explicit CBenchShell(QString path) : m_Path(std::move(path)) {}
-    int MessageBox(QWidget*, const QString& text, const QString&, unsigned) override
-    {
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-        ++boxes;
-        return IDOK;
-    }
-    QString GetSaveFileName(QWidget*, const TSaveFileRequest&) override { return m_Path; }
-    bool ShellOpen(const QString&) override
-    {
-        ++opens;
-        return true;
-    }
-    int TrackPopupMenu(QWidget*, const CPopupMenu&, const QPoint&) override { return 0; }
-    int boxes = 0;
-    int opens = 0;
-
-private:
-    QString m_Path;
-};
+using bench::Clock;
+using bench::Median;
+using bench::MsSince;
 
 // Distinct rows of 16 characters from '!' to '~', drawn by xorshift.
 void Fill(CKeyWrDlg& dialog, int rows)
@@ -161,7 +128,7 @@ int main(int argc, char** argv)
     const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : scratch.path();
     const QString saved = folder + QStringLiteral("/saved.txt");
     const QString copy = folder + QStringLiteral("/copy.txt");
-    kw::CBenchShell shell(saved);
+    kw::bench::CBenchShell shell(saved);
     kw::CScopedShell installShell(shell);
 
     kw::CKeyWrDlg dialog;
@@ -190,12 +157,12 @@ int main(int argc, char** argv)
     const qint64 bytes = QFileInfo(saved).size();
     std::printf("%d rows, %lld bytes in the file; median of %d runs: save %.1f ms, cp %.1f ms, "
                 "save/cp %.2f (median of the pairs' ratios)\n",
-                rows, static_cast<long long>(bytes), runs, kw::Median(saves), kw::Median(copies),
-                kw::Median(ratios));
+                rows, static_cast<long long>(bytes), runs, kw::bench::Median(saves),
+                kw::bench::Median(copies), kw::bench::Median(ratios));
     std::printf("processor time, mean: save %.1f ms (%.1f user, %.1f system), cp %.1f ms\n",
                 (userMs + systemMs) / runs, userMs / runs, systemMs / runs, copyCpuMs / runs);
     std::printf("rows=%d\nbytes=%lld\nsave_ms=%.1f\ncp_ms=%.1f\nratio=%.2f\nboxes=%d\n", rows,
-                static_cast<long long>(bytes), kw::Median(saves), kw::Median(copies),
-                kw::Median(ratios), shell.boxes);
+                static_cast<long long>(bytes), kw::bench::Median(saves), kw::bench::Median(copies),
+                kw::bench::Median(ratios), shell.boxes);
     return shell.boxes == 0 && shell.opens == runs + 1 ? 0 : 1;
 }

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the window benchmarks share: wall-clock helpers, and a shell that keeps a timed run from
+// stopping on a modal box. Message boxes are answered OK, counted and printed; the save dialog
+// answers with the path given (none by default); targets handed to the desktop are counted and
+// not opened; popup menus are dismissed.
+
+#include "platform/ui/Menu.h"
+#include "platform/ui/Shell.h"
+#include "res/ResourceIds.h"
+
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace kw::bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+class CBenchShell final : public IShell {
+public:
+    explicit CBenchShell(QString savePath = {}) : m_SavePath(std::move(savePath)) {}
+
+    int MessageBox(QWidget*, const QString& text, const QString&, unsigned) override
+    {
+        std::fprintf(stderr, "message box: %s\n", qPrintable(text));
+        ++boxes;
+        return IDOK;
+    }
+    QString GetSaveFileName(QWidget*, const TSaveFileRequest&) override { return m_SavePath; }
+    bool ShellOpen(const QString&) override
+    {
+        ++opens;
+        return true;
+    }
+    int TrackPopupMenu(QWidget*, const CPopupMenu&, const QPoint&) override { return 0; }
+
+    int boxes = 0;
+    int opens = 0;
+
+private:
+    QString m_SavePath;
+};
+
+}  // namespace kw::bench
