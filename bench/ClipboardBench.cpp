@@ -13,7 +13,7 @@
 #include "app/ClipboardText.h"
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
-#include "bench/BenchShell.h"
+#include "bench/BenchSupport.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Shell.h"
@@ -76,10 +76,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KeyWr"));
-    kw::res::RegisterResources();
-    kw::theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
-    kw::theSettings.Load(kw::theApp.Profile());
+    kw::bench::LoadProgramSettings();
     kw::bench::CBenchShell shell;
     kw::CScopedShell installShell(shell);
 

@@ -11,7 +11,7 @@
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
 #include "app/PasswordRows.h"
-#include "bench/BenchShell.h"
+#include "bench/BenchSupport.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/Shell.h"
 #include "res/ResourceIds.h"
@@ -223,10 +223,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KeyWr"));
-    kw::res::RegisterResources();
-    kw::theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
-    kw::theSettings.Load(kw::theApp.Profile());
+    kw::bench::LoadProgramSettings();
     // A collision warning would open a real modal box and hang the run: counted instead.
     kw::bench::CBenchShell shell;
     kw::CScopedShell installShell(shell);

@@ -11,7 +11,7 @@
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
 #include "app/PasswordRows.h"
-#include "bench/BenchShell.h"
+#include "bench/BenchSupport.h"
 #include "platform/ui/Shell.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
@@ -119,10 +119,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KeyWr"));
-    kw::res::RegisterResources();
-    kw::theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
-    kw::theSettings.Load(kw::theApp.Profile());
+    kw::bench::LoadProgramSettings();
 
     QTemporaryDir scratch;
     const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : scratch.path();

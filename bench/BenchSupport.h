@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the window benchmarks share: wall-clock helpers, and a shell that keeps a timed run from
-// stopping on a modal box. Message boxes are answered OK, counted and printed; the save dialog
-// answers with the path given (none by default); targets handed to the desktop are counted and
-// not opened; popup menus are dismissed.
+// What the window benchmarks share: the program's settings loaded as it loads them, wall-clock
+// helpers, and a shell that keeps a timed run from stopping on a modal box. Message boxes are
+// answered OK, counted and printed; the save dialog answers with the path given (none by default);
+// targets handed to the desktop are counted and not opened; popup menus are dismissed.
 
+#include "app/KeyWrApp.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Shell.h"
 #include "res/ResourceIds.h"
+#include "res/Resources.h"
+
+#include <QApplication>
 
 #include <QString>
 #include <algorithm>
@@ -17,6 +21,16 @@
 #include <vector>
 
 namespace kw::bench {
+
+// After the QApplication: the program's name, resources and settings, as KeyWr starts (the
+// settings folder is whatever XDG_CONFIG_HOME says).
+inline void LoadProgramSettings()
+{
+    QApplication::setApplicationName(QStringLiteral("KeyWr"));
+    res::RegisterResources();
+    theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
+    theSettings.Load(theApp.Profile());
+}
 
 using Clock = std::chrono::steady_clock;
 
