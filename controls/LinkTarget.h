@@ -17,7 +17,6 @@ public:
     // control's own font when it has no parent yet), redrawn at once.
     void Set(QWidget& control, QString target);
     const QString& Target() const { return m_Target; }
-    const QFont& Font() const { return m_Font; }
     // Hands the target to the desktop, or `fallback` (the control's own text) when the target
     // is empty. What the desktop did is not looked at.
     void Open(const QString& fallback) const;
