@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -77,11 +78,21 @@ void PrintError(const QString& message)
     std::fputs(("KeyWr: " + message + u'\n').toUtf8().constData(), stderr);
 }
 
-void PrintOut(const QString& text)
+// An output that could not be written is an error, as for the passwords.
+int WriteFailed(int error, const char* what)
+{
+    PrintError(QStringLiteral("cannot write the %1: %2")
+                   .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(error))));
+    return kFailed;
+}
+
+int PrintOut(const QString& text, const char* what)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
+        return WriteFailed(errno, what);
+    return kDone;
 }
 
 // A whole decimal number from low to high, or nothing: no sign, no blanks, no other characters.
@@ -154,14 +165,12 @@ public:
             return Unusable(m_Parser.errorText());
         if (m_Parser.isSet(m_Help)) {
             // Without an application object the parser cannot know the program's name.
-            PrintOut(m_Parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                 QStringLiteral("KeyWr")));
-            return kDone;
+            return PrintOut(m_Parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                        QStringLiteral("KeyWr")),
+                            "help");
         }
-        if (m_Parser.isSet(m_Version)) {
-            PrintOut(QStringLiteral("Keywright " KW_VERSION "\n"));
-            return kDone;
-        }
+        if (m_Parser.isSet(m_Version))
+            return PrintOut(QStringLiteral("Keywright " KW_VERSION "\n"), "version");
 
         const bool generate = m_Parser.isSet(m_Generate);
         command.Strength = m_Parser.isSet(m_Strength);
@@ -320,9 +329,7 @@ int PrintPasswords(const TCommand& command)
     case CLineWriter::EState::ReaderGone:
         return kDone;
     case CLineWriter::EState::Failed:
-        PrintError(QStringLiteral("cannot write the passwords: %1")
-                       .arg(QString::fromLocal8Bit(std::strerror(out.Error()))));
-        return kFailed;
+        return WriteFailed(out.Error(), "passwords");
     case CLineWriter::EState::Open:
         break;
     }
@@ -338,11 +345,15 @@ int PrintStrength(const TPasswordOptions& o)
     const TStrength strength = MeasureStrength(
         o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked, o.DubiousChecked,
         o.SpecialChecked, o.OtherChecked, o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
-    PrintOut(QString::fromStdString(DescribeStrength(strength)) + u'\n');
-    return kDone;
+    return PrintOut(QString::fromStdString(DescribeStrength(strength)) + u'\n', "strength");
 }
 
 }  // namespace
+
+bool IsCommandLine(int argc, char* argv[])
+{
+    return argc > 1 && std::strcmp(argv[1], "-session") != 0;
+}
 
 int RunCommandLine(int argc, char* argv[])
 {

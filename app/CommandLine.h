@@ -9,4 +9,8 @@ namespace kw {
 // Needs no display and creates no application object; reads the settings file, never writes it.
 int RunCommandLine(int argc, char* argv[]);
 
+// Whether these arguments are for the command line: any at all, except a session manager's
+// restart of the window ("KeyWr -session <id>"), which Qt reads itself.
+bool IsCommandLine(int argc, char* argv[]);
+
 }  // namespace kw

@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     // With arguments KeyWr works on the command line, without a display.
-    if (argc > 1)
+    if (kw::IsCommandLine(argc, argv))
         return kw::RunCommandLine(argc, argv);
     kw::PrepareDisplayScaling();
     QApplication application(argc, argv);

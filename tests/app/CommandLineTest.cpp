@@ -2,6 +2,7 @@
 // KeyWr with arguments, run as a process without a display and with a private settings folder
 // holding a settings file of known options: what it prints, what it says on stderr, its exit
 // code, and that the settings file is left as it was.
+#include "app/CommandLine.h"
 #include "tests/app/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -98,9 +99,10 @@ protected:
         fs::remove_all(m_Config);
     }
 
-    TProgramRun Run(const std::vector<std::string>& args, std::size_t stopAfterLines = 0) const
+    TProgramRun Run(const std::vector<std::string>& args, std::size_t stopAfterLines = 0,
+                    const char* stdoutFile = nullptr) const
     {
-        return RunProgram(KW_PROGRAM, args, m_Config.string(), stopAfterLines);
+        return RunProgram(KW_PROGRAM, args, m_Config.string(), stopAfterLines, stdoutFile);
     }
 
     fs::path SettingsFile() const { return m_Config / "Brindlewick" / "KeyWr.ini"; }
@@ -339,6 +341,46 @@ TEST_F(CommandLine, ClosedOutputEndsQuietly)
     EXPECT_EQ(run.Exit, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_FALSE(run.Out.empty());
+}
+
+// Output that cannot be written (a full disk) is an error whatever was asked for, not a
+// silent success.
+TEST_F(CommandLine, UnwritableOutputEndsWithExitOne)
+{
+    const std::pair<std::vector<std::string>, const char*> asked[] = {
+        {{"--generate", "5"}, "passwords"},
+        {{"--strength"}, "strength"},
+        {{"--version"}, "version"},
+        {{"--help"}, "help"},
+    };
+    for (const auto& [args, what] : asked) {
+        const TProgramRun run = Run(args, 0, "/dev/full");
+        EXPECT_EQ(run.Exit, 1) << args[0];
+        EXPECT_TRUE(run.Err.starts_with(std::string("KeyWr: cannot write the ") + what + ": "))
+            << run.Err;
+        EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    }
+}
+
+// A session manager restarts the window with Qt's own -session option: that opens the window,
+// every other argument the command line.
+TEST(CommandLineChoice, EveryArgumentButASessionRestoreIsForTheCommandLine)
+{
+    const std::pair<std::vector<std::string>, bool> rows[] = {
+        {{"KeyWr"}, false},
+        {{"KeyWr", "-session", "10d3a1b2c_1700000000"}, false},
+        {{"KeyWr", "--generate"}, true},
+        {{"KeyWr", "-h"}, true},
+        {{"KeyWr", "--session"}, true},
+        {{"KeyWr", "x", "-session"}, true},
+    };
+    for (const auto& [args, commandLine] : rows) {
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        EXPECT_EQ(IsCommandLine(static_cast<int>(argv.size()), argv.data()), commandLine)
+            << args.back();
+    }
 }
 
 }  // namespace

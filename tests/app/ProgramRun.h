@@ -21,8 +21,10 @@ struct TProgramRun {
 };
 
 // stopAfterLines > 0: stdout is closed once that many lines have come, as `| head -n` does.
+// stdoutFile: stdout goes to that file instead (Out stays empty), e.g. /dev/full.
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                              const std::string& configHome, std::size_t stopAfterLines = 0)
+                              const std::string& configHome, std::size_t stopAfterLines = 0,
+                              const char* stdoutFile = nullptr)
 {
     int out[2];
     int err[2];
@@ -30,7 +32,8 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
         std::abort();
     const pid_t child = ::fork();
     if (child == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
+        const int to = stdoutFile ? ::open(stdoutFile, O_WRONLY) : out[1];
+        ::dup2(to, STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
