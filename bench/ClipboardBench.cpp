@@ -71,7 +71,7 @@ QByteArray ReadAll(const QString& path)
 int main(int argc, char** argv)
 {
     const int wanted = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 5);
     QTemporaryDir work;
     qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
 

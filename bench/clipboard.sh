@@ -10,7 +10,7 @@ build=$(realpath "${1:?usage: bench/clipboard.sh BUILD_DIR}")
 rows=${ROWS:-1000000}
 runs=${RUNS:-5}
 for tool in Xvfb xclip; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh bench" >&2; exit 1; }
 done
 
 tmp=$(mktemp -d /tmp/keywright-bench.XXXXXX)

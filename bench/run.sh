@@ -21,7 +21,7 @@ runs=${RUNS:-5}
 "$build/bench/bench_generator" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 if ! command -v pwgen >/dev/null; then
-  echo "pwgen is missing: run scripts/install-deps.sh" >&2
+  echo "pwgen is missing: run scripts/install-deps.sh bench" >&2
   exit 1
 fi
 

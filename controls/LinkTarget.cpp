@@ -19,9 +19,8 @@ void CLinkTarget::Set(QWidget& control, QString target)
     font.setStretch(QFont::AnyStretch);
     font.setStyleStrategy(QFont::PreferQuality);
     font.setUnderline(true);
-    m_Font = font;
-    control.setFont(m_Font);
-    control.update();
+    control.setFont(font);
+    control.update();  // also when the font is the one it had
 }
 
 void CLinkTarget::Open(const QString& fallback) const

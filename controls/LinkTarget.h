@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the banner and the link share: the address a click opens and the underlined copy of
-// the parent's font that marks the control as a link.
+// the parent's font that marks the control as a link (the control holds it).
 
-#include <QFont>
 #include <QString>
 
 class QKeyEvent;
@@ -28,7 +27,6 @@ public:
 
 private:
     QString m_Target;
-    QFont m_Font;
 };
 
 }  // namespace kw

@@ -27,12 +27,7 @@ CPictureEx::~CPictureEx()
 
 bool CPictureEx::LoadResourceImage(int id, const QString& type)
 {
-    const QByteArray bytes = LoadRawResource(id, type);
-    if (bytes.isEmpty()) {
-        Reset();
-        return false;
-    }
-    return LoadImageData(bytes);
+    return LoadImageData(LoadRawResource(id, type));
 }
 
 bool CPictureEx::LoadImageData(const QByteArray& bytes)

@@ -120,8 +120,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // Qt refuses larger images itself (128 MB by default); a smaller limit keeps each input
     // quick without changing which code runs. Qt's warnings about broken data are expected.
-    QImageReader::setAllocationLimit(2);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Set here once rather than in an initialiser, which the corpus replay does not call.
+    static const bool configured = [] {
+        QImageReader::setAllocationLimit(2);
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return true;
+    }();
+    (void)configured;
     if (size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return 0;
     // PNG is left out: on some broken files Qt's PNG reader (libpng, in png_read_info) spends

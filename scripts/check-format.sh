@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
+# Outside a git checkout there is nothing to list, and clang-format would wait on its input.
+[ ${#files[@]} -gt 0 ] || { echo "format: no tracked C++ files (not a git checkout?)" >&2; exit 1; }
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0

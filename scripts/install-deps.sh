@@ -44,6 +44,8 @@ bench=(
   xauth
   openbox
   x11-utils
+  x11-xserver-utils
+  xclip
 )
 fuzz=(
   clang

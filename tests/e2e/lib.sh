@@ -56,6 +56,7 @@ start_x() {
       kill -0 "$WM_PID" 2>/dev/null || break
       sleep 0.1
     done
+    kill "$WM_PID" 2>/dev/null || true
   done
   fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
@@ -122,13 +123,8 @@ wait_box_closed() {
 
 # Waits for the "Enter an integer." box, captioned with the program's name; sets BOX.
 wait_integer_box() {
-  BOX=""
-  for _ in $(seq 100); do
-    BOX=$(xdotool search --onlyvisible --name '^KeyWr$' 2>/dev/null | head -n1 || true)
-    [ -n "$BOX" ] && break
-    sleep 0.1
-  done
-  [ -n "$BOX" ] || fail "no \"Enter an integer.\" box appeared"
+  wait_window KeyWr
+  BOX=$FOUND
   xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || true
   sleep 0.3
 }
