@@ -6,6 +6,7 @@
 #include "generator/Password.h"
 #include "generator/PasswordSet.h"
 #include "generator/Strength.h"
+#include "generator/Utf16.h"
 #include "platform/core/AppProfile.h"
 #include "settings/KeyWrSettings.h"
 
@@ -28,8 +29,6 @@ namespace kw {
 namespace {
 
 // The bounds of the dialog's Length and Quantity boxes.
-constexpr int kMaxLength = 99;
-constexpr int kMaxQuantity = 100000;
 
 enum EExit { kDone = 0, kFailed = 1, kUnusable = 2 };
 
@@ -109,9 +108,8 @@ std::optional<int> WholeNumber(const QString& text, int low, int high)
 
 bool HasControlCharacter(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() <= 0x1F || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return IsControlUnit(c.unicode()); });
 }
 
 // The arguments as text; nothing when one of them is not UTF-8.
@@ -151,7 +149,8 @@ public:
             "options below change for this run only; the settings file is never written."));
         m_Parser.addPositionalArgument(QStringLiteral("N"),
                                        QStringLiteral("With --generate: how many passwords, 1 to "
-                                                      "100000 (default: the stored quantity)."),
+                                                      "%1 (default: the stored quantity).")
+                                           .arg(kMaxQuantity),
                                        QStringLiteral("[N]"));
         m_Parser.addOptions({m_Help, m_Version, m_Generate, m_Strength, m_Length, m_Classes, m_Own,
                              m_Dubious, m_Pronounce});
@@ -186,7 +185,7 @@ public:
 
         // The profile the window reads at start-up, read the same way; nothing is written to it.
         CAppProfile profile;
-        profile.SetRegistryKey(QStringLiteral("Brindlewick"));
+        profile.SetRegistryKey(QString::fromUtf16(kRegistryKey));
         CKeyWrSettings stored;
         stored.Load(profile);
         command.Options = StoredOptions(stored);
@@ -270,7 +269,7 @@ private:
         QStringLiteral("Print the entropy of one password and its guessing floor (the bits of "
                        "its most likely value).")};
     QCommandLineOption m_Length{QStringLiteral("length"),
-                                QStringLiteral("Characters per password, 1 to 99."),
+                                QStringLiteral("Characters per password, 1 to %1.").arg(kMaxLength),
                                 QStringLiteral("L")};
     QCommandLineOption m_Classes{QStringLiteral("classes"),
                                  QStringLiteral("Character classes, any of u (upper case), l "

@@ -18,7 +18,7 @@ bool CKeyWrApp::InitInstance()
     // Task bars and docks find the desktop entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(KW_APP_ID));
     AfxEnableControlContainer();
-    SetRegistryKey(QStringLiteral("Brindlewick"));
+    SetRegistryKey(QString::fromUtf16(kRegistryKey));
     theSettings.Load(Profile());
 
     CKeyWrDlg dialog;

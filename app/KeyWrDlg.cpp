@@ -121,10 +121,10 @@ bool CKeyWrDlg::OnInitDialog()
     m_PasswordList->SetPaintAfter([this](QPainter& painter) { PaintHint(painter); });
 
     // Ranges live in the controls; the handlers ask them each time.
-    m_LengthSpin->SetRange(1, 99);
+    m_LengthSpin->SetRange(1, kMaxLength);
     m_PrononceSlider->SetRange(0, 2, false);
     m_PrononceSlider->SetPos(theSettings.PrononceValue);
-    m_QuantitySpin->SetRange32(1, 100000);
+    m_QuantitySpin->SetRange32(1, kMaxQuantity);
     UpdateData(true);
     GetDlgItem(IDC_OTHER_SYMBOLS)->setEnabled(OtherChecked != 0);
     UpdateData(true);

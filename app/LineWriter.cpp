@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/LineWriter.h"
 
-#include <unistd.h>
+#include "generator/Utf16.h"
+#include "platform/core/WriteAll.h"
 
 #include <cerrno>
 
@@ -29,26 +30,18 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-bool IsHigh(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLow(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 }  // namespace
 
 void CLineWriter::Line(const std::u16string& text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (IsHigh(unit) && i + 1 < text.size() && IsLow(text[i + 1])) {
-            AppendUtf8(m_Buffer,
-                       0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[++i] - 0xDC00));
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            AppendUtf8(m_Buffer, CombineSurrogates(unit, text[i + 1]));
+            ++i;
         } else {
-            AppendUtf8(m_Buffer, IsHigh(unit) || IsLow(unit) ? char32_t{0xFFFD} : char32_t{unit});
+            const bool lone = IsHighSurrogate(unit) || IsLowSurrogate(unit);
+            AppendUtf8(m_Buffer, lone ? char32_t{0xFFFD} : char32_t{unit});
         }
     }
     m_Buffer += '\n';
@@ -58,14 +51,10 @@ void CLineWriter::Line(const std::u16string& text)
 
 void CLineWriter::Flush()
 {
-    std::size_t done = 0;
-    while (m_State == EState::Open && done < m_Buffer.size()) {
-        const ssize_t written = ::write(m_Fd, m_Buffer.data() + done, m_Buffer.size() - done);
-        if (written >= 0) {
-            done += static_cast<std::size_t>(written);
-        } else if (errno != EINTR) {
-            m_Error = errno;
-            m_State = errno == EPIPE ? EState::ReaderGone : EState::Failed;
+    if (m_State == EState::Open) {
+        if (const int error = WriteAll(m_Fd, m_Buffer.data(), m_Buffer.size())) {
+            m_Error = error;
+            m_State = error == EPIPE ? EState::ReaderGone : EState::Failed;
         }
     }
     m_Buffer.clear();

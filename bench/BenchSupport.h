@@ -28,7 +28,7 @@ inline void LoadProgramSettings()
 {
     QApplication::setApplicationName(QStringLiteral("KeyWr"));
     res::RegisterResources();
-    theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
+    theApp.SetRegistryKey(QString::fromUtf16(kRegistryKey));
     theSettings.Load(theApp.Profile());
 }
 

@@ -55,7 +55,7 @@ int Run(int argc, char** argv)
     mark("QApplication");
     res::RegisterResources();
     mark("resources registered");
-    theApp.SetRegistryKey(QStringLiteral("Brindlewick"));
+    theApp.SetRegistryKey(QString::fromUtf16(kRegistryKey));
     theSettings.Load(theApp.Profile());
     mark("settings read");
     // The template's face: the font database is filled and the name matched here.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "generator/PasswordRules.h"
 
+#include "generator/Utf16.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,35 +21,20 @@ constexpr std::u16string_view kLowerVowels = u"eyuioa";
 constexpr std::u16string_view kUpperVowels = u"EYUIOA";
 constexpr std::u16string_view kDubious = u"!1Il0Oo^,. ";
 
-constexpr bool IsHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-constexpr bool IsLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 void AppendUnits(Pool& pool, std::u16string_view units)
 {
     pool.append(units.begin(), units.end());
 }
 
-// C0 and C1 controls (line breaks and tabs among them) would break a password across lines of
-// a file or the clipboard, so they never enter the pool, whatever a settings file holds.
-constexpr bool IsControl(char16_t unit)
-{
-    return unit <= 0x1F || (unit >= 0x7F && unit <= 0x9F);
-}
-
+// Controls never enter the pool, whatever a settings file holds.
 void AppendOwnSymbols(Pool& pool, std::u16string_view symbols)
 {
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const char16_t unit = symbols[i];
-        if (IsControl(unit))
+        if (IsControlUnit(unit))
             continue;
         if (IsHighSurrogate(unit) && i + 1 < symbols.size() && IsLowSurrogate(symbols[i + 1])) {
-            pool.push_back(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (symbols[i + 1] - 0xDC00));
+            pool.push_back(CombineSurrogates(unit, symbols[i + 1]));
             ++i;
         } else {
             pool.push_back(unit);

@@ -28,7 +28,7 @@ struct TStrength {
 };
 
 // The same ten options as CPassword::Generate, in the same order. Time grows with the length
-// only: a few microseconds for 99 characters, whatever the size of the pool.
+// and with the size of the pool.
 TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseChecked,
                           int NumeralsChecked, int DubiousChecked, int SpecialChecked,
                           int OtherChecked, std::u16string OtherStringsValue, int PrononceChecked,

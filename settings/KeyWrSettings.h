@@ -7,6 +7,12 @@
 
 namespace kw {
 
+// The folder under the user's configuration folder that holds the settings file.
+inline constexpr char16_t kRegistryKey[] = u"Brindlewick";
+// The longest password and the most passwords one press or one run makes.
+inline constexpr int kMaxLength = 99;
+inline constexpr int kMaxQuantity = 100000;
+
 // Keywright's options as they persist between runs. The members are zero and the text empty
 // until Load; between Load and Save the program reads and writes them directly.
 class CKeyWrSettings : public CSettings {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/TextFileWriter.h"
 
+#include "platform/core/WriteAll.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,19 +57,6 @@ CTextFileWriter::CTextFileWriter(CTextFileWriter&& other) noexcept
     , m_Used(std::exchange(other.m_Used, 0))
 {}
 
-CTextFileWriter& CTextFileWriter::operator=(CTextFileWriter&& other) noexcept
-{
-    if (this != &other) {
-        if (m_Descriptor >= 0)
-            ::close(m_Descriptor);
-        m_Descriptor = std::exchange(other.m_Descriptor, -1);
-        m_Path = std::move(other.m_Path);
-        m_Buffer = std::move(other.m_Buffer);
-        m_Used = std::exchange(other.m_Used, 0);
-    }
-    return *this;
-}
-
 CTextFileWriter::~CTextFileWriter()
 {
     if (m_Descriptor >= 0)
@@ -111,17 +100,8 @@ Expected<void, TFileError> CTextFileWriter::Flush()
 
 Expected<void, TFileError> CTextFileWriter::WriteOut(const char* data, std::size_t size)
 {
-    while (size > 0) {
-        const ssize_t written = ::write(m_Descriptor, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : ENOSPC;
-            return Unexpected{TFileError{FileErrorCause::DiskFull, error, m_Path}};
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
+    if (const int error = WriteAll(m_Descriptor, data, size))
+        return Unexpected{TFileError{FileErrorCause::DiskFull, error, m_Path}};
     return {};
 }
 

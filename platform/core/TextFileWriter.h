@@ -22,7 +22,6 @@ public:
     static Expected<CTextFileWriter, TFileError> Create(const QString& fileName);
 
     CTextFileWriter(CTextFileWriter&& other) noexcept;
-    CTextFileWriter& operator=(CTextFileWriter&& other) noexcept;
     ~CTextFileWriter();
 
     // The file's absolute path, as errors report it.

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ControlCharacterFilter.h"
 
+#include "generator/Utf16.h"
+
 #include <QLineEdit>
 #include <algorithm>
 
 namespace kw {
-
-bool IsControlCharacter(QChar c)
-{
-    const char16_t unit = c.unicode();
-    return unit <= 0x1F || (unit >= 0x7F && unit <= 0x9F);
-}
 
 CControlCharacterFilter::CControlCharacterFilter(QLineEdit& edit)
     : QObject(&edit)
@@ -39,7 +35,7 @@ void CControlCharacterFilter::OnEdited(const QString& text)
         ++tail;
     QString inserted = text.mid(head, text.size() - head - tail);
     const qsizetype before = inserted.size();
-    inserted.removeIf(IsControlCharacter);
+    inserted.removeIf([](QChar c) { return IsControlUnit(c.unicode()); });
     if (inserted.size() == before) {
         m_Before = text;
         return;

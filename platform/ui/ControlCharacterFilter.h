@@ -7,9 +7,6 @@ class QLineEdit;
 
 namespace kw {
 
-// C0 and C1 control characters: U+0000 to U+001F and U+007F to U+009F.
-bool IsControlCharacter(QChar c);
-
 // Makes an edit box refuse control characters that the user types, pastes or drops into it;
 // the rest of the inserted text goes in. Text the program puts there is left as it is.
 class CControlCharacterFilter final : public QObject {
