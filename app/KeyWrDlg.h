@@ -29,8 +29,6 @@ public:
     bool DestroyWindow() override;
     bool PreTranslateMessage(QObject* target, QEvent* event) override;
     void OnSysCommand(unsigned command) override;
-    // The banner's cursor, target, picture and tool tip: the last steps of initialisation.
-    void SetUpBanner();
 
     // Option values: the dialog's working copies of the settings of the same names.
     int ShowPassword = 0;
@@ -63,6 +61,7 @@ public:
     void OnGenerate();
     void OnClear();
     void OnSave();
+    // The memorisation test on the first selected row; the nothing-selected warning otherwise.
     void OnTest();
     void OnListDoubleClick(const TNotify& notify, long* result);
     void OnCopy();
@@ -70,9 +69,6 @@ public:
     void OnListRightClick(const TNotify& notify, long* result);
     void OnCopyCommand();
     void OnQuantityKillFocus();
-
-    // The memorisation test on the first selected row; the nothing-selected warning otherwise.
-    void TestSelectedPassword();
 
 protected:
     bool OnInitDialog() override;
@@ -83,6 +79,8 @@ protected:
 
 private:
     void WireMessageMap();
+    // The banner's cursor, target, picture and tool tip: the last steps of initialisation.
+    void SetUpBanner();
     // The warning shown when a command needs a selected row and none is.
     void WarnNothingSelected();
     // The hint in the empty list: a picture and what to do first.

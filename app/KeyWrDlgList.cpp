@@ -72,7 +72,7 @@ void CKeyWrDlg::OnListRightClick(const TNotify& notify, long* result)
         OnCopy();
         break;
     case ID_TEST_COMMAND:
-        TestSelectedPassword();
+        OnTest();
         break;
     default:
         break;  // dismissed
@@ -85,13 +85,13 @@ void CKeyWrDlg::OnListDoubleClick(const TNotify&, long* result)
     // A double click on the free part of the list leaves nothing selected, and does nothing.
     if (m_PasswordList->GetSelectedCount() == 0)
         return;
-    TestSelectedPassword();
+    OnTest();
     *result = 1;
 }
 
 void CKeyWrDlg::OnListReturn(const TNotify&, long* result)
 {
-    TestSelectedPassword();
+    OnTest();
     *result = 0;
 }
 

@@ -10,11 +10,6 @@ namespace kw {
 
 void CKeyWrDlg::OnTest()
 {
-    TestSelectedPassword();
-}
-
-void CKeyWrDlg::TestSelectedPassword()
-{
     CTestPasswordDlg dialog;
     const int first = m_PasswordList->GetNextSelectedRow(-1);
     if (first == -1) {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the window benchmarks share: the program's settings loaded as it loads them, wall-clock
+// What the window benchmarks share: the program's settings loaded as it loads them, the timing
 // helpers, and a shell that keeps a timed run from stopping on a modal box. Message boxes are
 // answered OK, counted and printed; the save dialog answers with the path given (none by default);
 // targets handed to the desktop are counted and not opened; popup menus are dismissed.
 
 #include "app/KeyWrApp.h"
+#include "bench/BenchTiming.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Shell.h"
 #include "res/ResourceIds.h"
@@ -14,8 +15,6 @@
 #include <QApplication>
 
 #include <QString>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -30,20 +29,6 @@ inline void LoadProgramSettings()
     res::RegisterResources();
     theApp.SetRegistryKey(QString::fromUtf16(kRegistryKey));
     theSettings.Load(theApp.Profile());
-}
-
-using Clock = std::chrono::steady_clock;
-
-inline double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-inline double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 class CBenchShell final : public IShell {

@@ -9,6 +9,7 @@
 //    the shortest-pass rule keeps from spinning.
 // Beside it, as a peer, Qt's own QMovie plays the same GIF in a QLabel for as long. Ends with
 // lines `key=value` that bench/run-picture.sh reads.
+#include "bench/BenchTiming.h"
 #include "controls/AnimationClock.h"
 #include "controls/PictureEx.h"
 #include "tests/controls/GifBuilder.h"
@@ -33,12 +34,13 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 constexpr int kFrames = 20;
 constexpr int kWidth = 468;
@@ -160,10 +162,8 @@ TStats Summarise(std::vector<double> values)
     stats.count = values.size();
     if (values.empty())
         return stats;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    stats.median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    stats.worst = values.back();
+    stats.worst = *std::max_element(values.begin(), values.end());
+    stats.median = bench::Median(std::move(values));
     return stats;
 }
 

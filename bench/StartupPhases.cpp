@@ -5,6 +5,7 @@
 // show until the first paint has been handled. Run under an X server; prints `phase ms` lines.
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
+#include "bench/BenchTiming.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@
 namespace kw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 // Ends the modal loop once the window has handled its first paint.
 class CFirstPaint final : public QObject {

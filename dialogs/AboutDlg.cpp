@@ -5,6 +5,7 @@
 #include "res/Resources.h"
 
 #include "controls/StaticLink.h"
+#include "dialogs/MakerSite.h"
 #include "platform/ui/DataExchange.h"
 
 namespace kw {
@@ -24,9 +25,7 @@ void CAboutDlg::DoDataExchange(CDataExchange& dx)
 bool CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_Link->SetLinkCursor(LoadCursorResource(IDC_HAND_CURSOR));
-    m_Link->SetTarget(QString::fromUtf16(res::kMakerSite) +
-                      QStringLiteral("/keywr.php?source=keywr126"));
+    PointAtMakerSite(*m_Link, u"/keywr.php?source=keywr126");
     return true;  // the focus goes to OK, the first control that takes it
 }
 

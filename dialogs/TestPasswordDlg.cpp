@@ -4,7 +4,7 @@
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
-#include "controls/Banner.h"
+#include "dialogs/MakerSite.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/PasswordChar.h"
 #include "platform/ui/Shell.h"
@@ -43,14 +43,12 @@ bool CTestPasswordDlg::OnInitDialog()
     Window()->setWindowIcon(LoadIconResource(IDR_MAINFRAME));
     SetPasswordChar(*m_RetypeBox, u'*');
     SetBlackOnWhite();
-    m_Banner->SetLinkCursor(LoadCursorResource(IDC_HAND_CURSOR));
-    m_Banner->SetTarget(QString::fromUtf16(res::kMakerSite) + QStringLiteral("/?source=keywr126"));
+    PointAtMakerSite(*m_Banner, u"/?source=keywr126");
     m_Banner->SetBannerClickedReader(m_ReadBannerClicked);
     m_Banner->SetClickedHandler(m_OnBannerClicked);
     UpdateData(true);
     ApplyMask();
-    m_Banner->LoadResourceImage(IDR_BANNER_GIF, QStringLiteral("GIF"));
-    m_Banner->Start();
+    PlayBannerPicture(*m_Banner);
     m_RetypeBox->setFocus(Qt::OtherFocusReason);
     return false;  // the focus is set
 }

@@ -66,18 +66,21 @@ void CListColumnWidth::RowsArrived(int first, int last)
         const qreal summed = m_Advances.Width(text);
         if (summed <= m_Widest)
             continue;
-        const qreal shaped = QFontMetricsF(m_View.font()).horizontalAdvance(text);
-        if (std::max(summed, shaped) <= m_Widest)
-            continue;
+        const qreal shaped = m_Advances.Shaped(text);
         m_Widest = std::max(summed, shaped);
         m_WidestText = text;
         m_WidestBeyondShaped = m_Widest - shaped;
     }
 }
 
-void CListColumnWidth::Restart()
+void CListColumnWidth::FontChanged()
 {
     m_Advances = CAdvanceCache(m_View.font());
+    Restart();
+}
+
+void CListColumnWidth::Restart()
+{
     m_Widest = 0;
     m_WidestText.clear();
     m_WidestBeyondShaped = 0;

@@ -16,6 +16,8 @@ class CAdvanceCache {
 public:
     explicit CAdvanceCache(const QFont& font);
     qreal Width(QStringView text);
+    // The width of the text as it is drawn, shaped.
+    qreal Shaped(const QString& text) const { return m_Metrics.horizontalAdvance(text); }
 
 private:
     qreal Advance(char32_t codePoint);
@@ -34,8 +36,10 @@ public:
 
     // Takes in rows first to last of the view's model.
     void RowsArrived(int first, int last);
-    // Forgets every row (the model was reset or the font changed) and takes in those there are.
+    // Forgets every row (the model was reset) and takes in those there are.
     void Restart();
+    // The list's font changed: its characters are measured again, then Restart.
+    void FontChanged();
 
     // Width of the widest row's text, in pixels of the list's font.
     qreal WidestText() const { return m_Widest; }

@@ -83,7 +83,7 @@ void CListCtrl::changeEvent(QEvent* event)
 {
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        m_ColumnWidth->Restart();
+        m_ColumnWidth->FontChanged();
         scheduleDelayedItemsLayout();
     }
 }
