@@ -6,6 +6,7 @@
 # the same read with `xclip -i` holding those bytes, the clipboard's own cost without us. The
 # medians are held against the goals.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"   # median, start_xvfb
 build=$(realpath "${1:?usage: bench/clipboard.sh BUILD_DIR}")
 rows=${ROWS:-1000000}
 runs=${RUNS:-5}
@@ -16,15 +17,11 @@ done
 tmp=$(mktemp -d /tmp/keywright-bench.XXXXXX)
 cleanup() {
   [ -n "${holder:-}" ] && kill "$holder" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-exec 9>"$tmp/display"
-Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$tmp/display")"
+start_xvfb "$tmp"
 export QT_QPA_PLATFORM=xcb
 
 out=$("$build/bench/bench_clipboard" "$rows" "$runs" "$tmp/same-bytes.txt")
@@ -42,7 +39,7 @@ for ((run = 0; run < runs; ++run)); do
 done
 kill "$holder" 2>/dev/null || true
 holder=""
-peer_ms=$(printf '%s\n' "${peer_times[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] / 1000 }')
+peer_ms=$(printf '%s\n' "${peer_times[@]}" | median | awk '{ print $1 / 1000 }')
 grep -v '=' <<<"$out"
 field() { awk -F= -v k="$1" '$1 == k { print $2 }' <<<"$out"; }
 echo

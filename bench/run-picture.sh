@@ -4,23 +4,20 @@
 # Plays the picture control's 20-frame GIF in a real window for SECONDS (default 10) and holds
 # the figures against the goals. Without a DISPLAY it starts a private Xvfb for the run.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"   # start_xvfb
 build=$(realpath "${1:?usage: bench/run-picture.sh BUILD_DIR [SECONDS]}")
 seconds=${2:-10}
 exe=$build/bench/bench_picture_animation
 [[ -x $exe ]] || { echo "bench_picture_animation not built (a build without widgets)" >&2; exit 1; }
 
-xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+XVFB_PID=""
+tmp=$(mktemp -d /tmp/keywright-bench.XXXXXX)
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$tmp"
+}
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  fdfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-  [ -s "$fdfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$fdfile")"
-  rm -f "$fdfile"
-fi
+[ -n "${DISPLAY:-}" ] || start_xvfb "$tmp"
 
 out=$(QT_QPA_PLATFORM=xcb "$exe" "$seconds" 2>/dev/null)
 grep -v '=' <<<"$out"

@@ -14,6 +14,7 @@
 # SAVE_RUNS times (default 5), each save beside one `cp` of the file it wrote, in one process.
 # And the animated picture in a real window beside QMovie (bench/run-picture.sh).
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"   # median
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
 passwords=${PASSWORDS:-100000}
 runs=${RUNS:-5}
@@ -55,10 +56,6 @@ wall_and_cpu() {
   rm -f "$cpu"
 }
 
-median() {
-  sort -n | awk '{ v[NR] = $1 }
-                END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 # Column 1 or 2 of lines "WALL CPU".
 nth() { awk -v c="$1" '{ print $c }'; }

@@ -14,17 +14,13 @@ for tool in Xvfb openbox xprop; do
 done
 KEYWR="$build/app/KeyWr"
 source "$(dirname "$0")/../tests/e2e/lib.sh"   # start_x, a private settings folder, cleanup
+source "$(dirname "$0")/lib.sh"                # median
 start_x
 
 probe="$build/bench/first_paint_probe"
 [ -x "$probe" ] || { echo "first_paint_probe not built: run scripts/install-deps.sh build bench" >&2; exit 1; }
 ours=("$build/app/KeyWr")
 peer=("$build/bench/bench_minimal_dialog")
-
-median() {
-  sort -n | awk '{ v[NR] = $1 }
-                END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 "$probe" "${ours[@]}" >/dev/null 2>&1
 "$probe" "${peer[@]}" >/dev/null 2>&1

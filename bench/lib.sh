@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: MIT
+# Shell helpers of the benchmark scripts.
+
+# The median of the numbers on standard input, one a line.
+median() {
+  sort -n | awk '{ v[NR] = $1 }
+                END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# start_xvfb DIR: a private X server for the run, its display in DISPLAY and its process in
+# XVFB_PID (for the caller's cleanup); its log goes to DIR.
+start_xvfb() {
+  local fdfile="$1/display"
+  exec 9>"$fdfile"
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
+  [ -s "$fdfile" ] || { echo "Xvfb did not start: $(cat "$1/xvfb.log")" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$fdfile")"
+}
