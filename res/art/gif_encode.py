@@ -77,13 +77,11 @@ def colour_table(colours, bits):
     return b"".join(bytes(c) for c in padded)
 
 
-def header(width, height, colours=None, version=b"89a", background=0):
-    """Header, logical screen descriptor and, when colours are given, the global table."""
-    if colours is None:
-        return b"GIF" + version + struct.pack("<HHBBB", width, height, 0, background, 0)
+def header(width, height, colours):
+    """Header, logical screen descriptor and the global colour table."""
     bits = table_bits(len(colours))
     packed = 0x80 | (bits << 4) | bits
-    return (b"GIF" + version + struct.pack("<HHBBB", width, height, packed, background, 0)
+    return (b"GIF89a" + struct.pack("<HHBBB", width, height, packed, 0, 0)
             + colour_table(colours, bits))
 
 
@@ -101,23 +99,11 @@ def comment(text):
     return b"\x21\xFE" + sub_blocks(text)
 
 
-def image(left, top, width, height, indices, code_bits, local=None, interlaced=False):
+def image(left, top, width, height, indices, code_bits):
     """An image descriptor with its data; `indices` are rows top to bottom."""
     assert len(indices) == width * height
-    packed = 0x40 if interlaced else 0
-    table = b""
-    if local is not None:
-        bits = table_bits(len(local))
-        packed |= 0x80 | bits
-        table = colour_table(local, bits)
-        code_bits = max(code_bits, bits + 1)
-    if interlaced:
-        rows = [indices[y * width:(y + 1) * width] for y in range(height)]
-        order = (list(range(0, height, 8)) + list(range(4, height, 8))
-                 + list(range(2, height, 4)) + list(range(1, height, 2)))
-        indices = [i for y in order for i in rows[y]]
     min_code_size = max(2, code_bits)
-    return (struct.pack("<BHHHHB", 0x2C, left, top, width, height, packed) + table
+    return (struct.pack("<BHHHHB", 0x2C, left, top, width, height, 0)
             + bytes((min_code_size,)) + sub_blocks(lzw(indices, min_code_size)))
 
 
