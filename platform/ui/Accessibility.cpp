@@ -2,8 +2,8 @@
 #include "platform/ui/Accessibility.h"
 
 #include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/TextRoom.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -22,7 +22,7 @@ void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> 
         if (controls[i - 1].kind == ControlKind::Label && controls[i].kind == ControlKind::Edit) {
             if (auto* label = qobject_cast<QLabel*>(widgets[i - 1])) {
                 label->setBuddy(widgets[i]);
-                boxNames[i] = QString(label->text()).remove(u'&');
+                boxNames[i] = WithoutMnemonic(label->text());
             }
         }
     }
@@ -46,12 +46,6 @@ void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> 
         if (!box.isEmpty())
             spin->setAccessibleName(QStringLiteral("%1 arrows").arg(box));
     }
-}
-
-QString AccessibleName(QWidget* widget)
-{
-    QAccessibleInterface* face = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-    return face ? face->text(QAccessible::Name) : QString();
 }
 
 }  // namespace kw

@@ -9,7 +9,6 @@
 
 #include "platform/ui/DialogTemplate.h"
 
-#include <QString>
 #include <span>
 
 class QWidget;
@@ -18,8 +17,5 @@ namespace kw {
 
 // widgets[i] is the control made from tpl.controls[i].
 void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> widgets);
-
-// What a screen reader is told a widget is called.
-QString AccessibleName(QWidget* widget);
 
 }  // namespace kw

@@ -3,9 +3,9 @@
 #include "tests/app/MainDialogFixture.h"
 #include "tests/support/SpokenWidgets.h"
 
-#include "platform/ui/Accessibility.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
+#include "tests/support/AccessibleName.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -3,9 +3,9 @@
 // and the ways it closes.
 #include "dialogs/AboutDlg.h"
 #include "controls/StaticLink.h"
-#include "platform/ui/Accessibility.h"
 #include "res/ResourceIds.h"
 #include "tests/dialogs/TemplateCheck.h"
+#include "tests/support/AccessibleName.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/ScriptedShell.h"
 

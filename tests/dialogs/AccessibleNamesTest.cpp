@@ -3,8 +3,8 @@
 // their labels, the banner and the link by where they lead.
 #include "dialogs/AboutDlg.h"
 #include "dialogs/TestPasswordDlg.h"
-#include "platform/ui/Accessibility.h"
 #include "res/ResourceIds.h"
+#include "tests/support/AccessibleName.h"
 #include "tests/support/ScriptedShell.h"
 #include "tests/support/SpokenWidgets.h"
 

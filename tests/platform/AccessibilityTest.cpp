@@ -3,6 +3,7 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "tests/support/AccessibleName.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -16,6 +17,8 @@
 namespace kw {
 namespace {
 
+using test::AccessibleName;
+
 constexpr TControlTemplate kControls[] = {
     {20, ControlKind::Picture, u"", 0, 0, 120, 20, kNotify},
     {-1, ControlKind::Label, u"&Width:", 4, 24, 30, 8, kNoStyle},
@@ -27,6 +30,9 @@ constexpr TControlTemplate kControls[] = {
     {24, ControlKind::Trackbar, u"Slider1", 24, 54, 40, 14, kTabStop},
     {25, ControlKind::CheckBox, u"&Loud", 70, 54, 40, 10, kTabStop},
     {26, ControlKind::ListView, u"List1", 0, 70, 120, 30, kTabStop | kBorder},
+    {-1, ControlKind::Label, u"&Fish && chips:", 4, 102, 30, 8, kNoStyle},
+    {27, ControlKind::Edit, u"", 36, 100, 30, 14, kTabStop | kBorder},
+    {28, ControlKind::UpDown, u"Spin2", 0, 0, 10, 14, kArrowKeys},
 };
 constexpr TAccessibleText kTexts[] = {
     {20, u"Banner: example site", u"Opens the site in your browser"},
@@ -34,7 +40,7 @@ constexpr TAccessibleText kTexts[] = {
     {24, u"Volume"},
     {26, u"Things"},
 };
-constexpr TDialogTemplate kTemplate{902, u"Named", 120,   100,       u"MS Sans Serif",
+constexpr TDialogTemplate kTemplate{902, u"Named", 120,   120,       u"MS Sans Serif",
                                     8,   false,    false, kControls, kTexts};
 
 class CNamedDlg : public CDialog {
@@ -52,6 +58,7 @@ TEST(Accessibility, EveryControlIsNamedByItsTextItsLabelOrTheTable)
     EXPECT_EQ(name(20), "Banner: example site");
     EXPECT_EQ(name(21), "Width:") << "an edit box takes the label before it, without the &";
     EXPECT_EQ(name(22), "Width arrows");
+    EXPECT_EQ(name(28), "Fish & chips arrows") << "\"&&\" is drawn as one '&'";
     EXPECT_EQ(name(23), "Paint colour");
     EXPECT_EQ(name(24), "Volume");
     EXPECT_EQ(name(25), "Loud");
