@@ -14,10 +14,13 @@ namespace {
 
 // What to do with the event once the notification went out.
 enum class Then {
-    PassOn,            // the control sees the event as usual
-    PassOnAfterClick,  // as PassOn, but the notification waits while a mouse click is under way
-    ConsumeIfTaken,    // the control sees it only when no handler took the notification
-    Consume,           // the control never sees it
+    PassOn,  // the control sees the event as usual
+    // The control handles the event first, then the notification goes out (the dialog decides
+    // when, for one a mouse press raised): a box drops its selection as it loses the focus, and
+    // must not drop the one its handler makes.
+    AfterControl,
+    ConsumeIfTaken,  // the control sees it only when no handler took the notification
+    Consume,         // the control never sees it
 };
 
 // One route: events of this type that match become this notification, raised at this position.
@@ -57,7 +60,8 @@ bool LostFocusForGood(const QEvent& event)
     return static_cast<const QFocusEvent&>(event).reason() != Qt::PopupFocusReason;
 }
 // A message box shown while the button is held would take the release, leave the button drawn
-// pressed and lose the click: a box left by a mouse press hears of it once the click is over.
+// pressed and lose the click: the dialog decides whether a box left by a mouse press hears of it
+// now or once the click is over.
 bool ByMousePress(const QEvent& event)
 {
     return event.type() == QEvent::FocusOut &&
@@ -78,7 +82,7 @@ bool IsMenuKey(const QEvent& event)
 }
 
 constexpr TRoute kEditRoutes[] = {
-    {QEvent::FocusOut, LostFocusForGood, Notify::KillFocus, NoPosition, Then::PassOnAfterClick},
+    {QEvent::FocusOut, LostFocusForGood, Notify::KillFocus, NoPosition, Then::AfterControl},
 };
 
 // A list is not the dialog's free area: its context menu requests never reach the dialog.
@@ -137,14 +141,19 @@ bool CControlEvents::eventFilter(QObject* watched, QEvent* event)
         if (route.type != event->type() || !route.matches(*event))
             continue;
         const TNotify notify{id.toInt(), route.code, route.position(*event)};
-        if (route.then == Then::PassOnAfterClick && ByMousePress(*event)) {
-            m_Sink.deferToClickEnd(notify);
-            return false;
+        if (route.then == Then::AfterControl) {
+            // QObject's event() is public; the control's own is reached through it.
+            static_cast<QObject*>(watched)->event(event);
+            if (ByMousePress(*event))
+                m_Sink.killFocusByMouse(notify);
+            else
+                m_Sink.deliver(notify);
+            return true;
         }
         const bool taken = m_Sink.deliver(notify);
         switch (route.then) {
         case Then::PassOn:
-        case Then::PassOnAfterClick:
+        case Then::AfterControl:
             return false;
         case Then::ConsumeIfTaken:
             return taken;

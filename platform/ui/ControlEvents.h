@@ -17,8 +17,8 @@ public:
     struct TSink {
         // Delivers a notification now; returns whether a handler took it.
         std::function<bool(const TNotify&)> deliver;
-        // Holds a notification until the mouse click that raised it is over.
-        std::function<void(const TNotify&)> deferToClickEnd;
+        // A box lost the focus to a mouse press: delivered now, or once the click is over.
+        std::function<void(const TNotify&)> killFocusByMouse;
         // A mouse button went up over one of the controls.
         std::function<void()> clickOver;
     };

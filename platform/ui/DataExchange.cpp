@@ -24,6 +24,9 @@ void SetTextFromStart(QLineEdit& edit, const QString& text)
 void CDataExchange::FailInteger(int id)
 {
     m_Failed = true;
+    if (m_Probing)
+        return;
+    m_Dialog.NoteFailedBox(id);
     Shell().MessageBox(m_Dialog.Window(), QStringLiteral("Enter an integer."),
                        QCoreApplication::applicationName(), MB_ICONEXCLAMATION | MB_OK);
     if (auto* edit = m_Dialog.control<QLineEdit>(id)) {
@@ -35,7 +38,7 @@ void CDataExchange::FailInteger(int id)
 void DDX_Check(CDataExchange& dx, int id, int& value)
 {
     auto* box = dx.Dialog().control<QCheckBox>(id);
-    if (dx.Failed() || !box)
+    if (dx.Failed() || dx.Probing() || !box)
         return;
     if (dx.m_bSaveAndValidate) {
         value = box->isChecked() ? 1 : 0;
@@ -54,16 +57,18 @@ void DDX_Text(CDataExchange& dx, int id, int& value)
         SetTextFromStart(*edit, QString::number(value));
         return;
     }
-    if (const auto parsed = ScanInteger(edit->text()))
-        value = *parsed;
-    else
+    if (const auto parsed = ScanInteger(edit->text())) {
+        if (!dx.Probing())
+            value = *parsed;
+    } else {
         dx.FailInteger(id);
+    }
 }
 
 void DDX_Text(CDataExchange& dx, int id, QString& value)
 {
     auto* edit = dx.Dialog().control<QLineEdit>(id);
-    if (dx.Failed() || !edit)
+    if (dx.Failed() || dx.Probing() || !edit)
         return;
     if (dx.m_bSaveAndValidate)
         value = edit->text();
@@ -74,7 +79,7 @@ void DDX_Text(CDataExchange& dx, int id, QString& value)
 void DDX_Slider(CDataExchange& dx, int id, int& value)
 {
     auto* slider = dx.Dialog().control<CSliderCtrl>(id);
-    if (dx.Failed() || !slider)
+    if (dx.Failed() || dx.Probing() || !slider)
         return;
     if (dx.m_bSaveAndValidate) {
         value = slider->GetPos();

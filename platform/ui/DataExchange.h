@@ -11,21 +11,31 @@ namespace kw {
 
 class CDataExchange {
 public:
-    CDataExchange(CDialog& dialog, bool saveAndValidate)
-        : m_bSaveAndValidate(saveAndValidate)
+    enum class Mode {
+        Exchange,
+        // Reads the controls only to learn whether the read would succeed: no member changes,
+        // no message.
+        Probe,
+    };
+
+    CDataExchange(CDialog& dialog, bool saveAndValidate, Mode mode = Mode::Exchange)
+        : m_bSaveAndValidate(saveAndValidate || mode == Mode::Probe)
         , m_Dialog(dialog)
+        , m_Probing(mode == Mode::Probe)
     {}
 
     CDialog& Dialog() const { return m_Dialog; }
     bool Failed() const { return m_Failed; }
+    bool Probing() const { return m_Probing; }
     // Tells the user the box holds no number, gives the box the focus with its text selected,
-    // and stops the exchange.
+    // and stops the exchange; a probe only stops.
     void FailInteger(int id);
 
     const bool m_bSaveAndValidate;  // true: controls to members
 
 private:
     CDialog& m_Dialog;
+    const bool m_Probing;
     bool m_Failed = false;
 };
 

@@ -87,7 +87,7 @@ CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)
     , m_Parent(parent)
     , m_ControlEvents(std::make_unique<CControlEvents>(CControlEvents::TSink{
           [this](const TNotify& notify) { return Dispatch(notify, nullptr); },
-          [this](const TNotify& notify) { DeferKillFocus(notify.id); },
+          [this](const TNotify& notify) { KillFocusByMouse(notify); },
           [this] {
               if (m_PendingKillFocus)
                   QMetaObject::invokeMethod(this, &CDialog::FlushKillFocus, Qt::QueuedConnection);
@@ -248,13 +248,29 @@ void CDialog::WidenToFitTexts()
     }
 }
 
-// A box left by a mouse press hears of it once the click is over (see ControlEvents.cpp).
-// When the click's own command has read the controls and failed, the user has had the message
-// for this box already, and the deferred notification is dropped.
-void CDialog::DeferKillFocus(int id)
+// A box left by a mouse press hears of it at once, so that its value is held in range before
+// the click does its work. But a read that fails would show its message while the button is
+// held, and the box would take the release and lose the click (see ControlEvents.cpp): then
+// the box hears of it once the click is over. When the click's own command has read the
+// controls and failed, the user has had the message for this box already, and the held
+// notification is dropped.
+void CDialog::KillFocusByMouse(const TNotify& notify)
 {
-    m_PendingKillFocus = id;
+    if (ReadWouldSucceed()) {
+        Dispatch(notify, nullptr);
+        return;
+    }
+    m_PendingKillFocus = notify.id;
     m_FailedReadsAtDefer = m_FailedReads;
+}
+
+bool CDialog::ReadWouldSucceed()
+{
+    CDataExchange probe(*this, true, CDataExchange::Mode::Probe);
+    ++m_ExchangeDepth;
+    DoDataExchange(probe);
+    --m_ExchangeDepth;
+    return !probe.Failed();
 }
 
 void CDialog::FlushKillFocus()
@@ -350,13 +366,27 @@ bool CDialog::DestroyWindow()
 
 bool CDialog::UpdateData(bool saveAndValidate)
 {
+    if (saveAndValidate)
+        m_FailedBox = 0;
     CDataExchange dx(*this, saveAndValidate);
     ++m_ExchangeDepth;
     DoDataExchange(dx);
     --m_ExchangeDepth;
     if (dx.Failed())
         ++m_FailedReads;
+    if (!saveAndValidate)
+        SelectFailedBoxAgain();
     return !dx.Failed();
+}
+
+// A failed read leaves its box focused with the whole text selected, so that what the user
+// types next replaces it; writing the values back after it must not undo that.
+void CDialog::SelectFailedBoxAgain()
+{
+    auto* box = control<QLineEdit>(std::exchange(m_FailedBox, 0));
+    // The window may not be active again yet after the message box: its focus widget counts.
+    if (box && box->window()->focusWidget() == box)
+        box->selectAll();
 }
 
 bool CDialog::OnInitDialog()

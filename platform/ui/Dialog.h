@@ -106,12 +106,18 @@ protected:
 
 private:
     friend class CDialogWindow;
+    friend class CDataExchange;
     using Handler = std::function<void(const TNotify&, long*)>;
     void Bind(int id, Notify what, Handler handler);
     // Runs the bound handler, or the dialog's own handling of OK and Cancel; false when neither.
     bool Dispatch(const TNotify& notify, long* result);
-    void DeferKillFocus(int id);
+    void KillFocusByMouse(const TNotify& notify);
     void FlushKillFocus();
+    // Whether reading the controls now would succeed, found without a message or a change.
+    bool ReadWouldSucceed();
+    // The box whose failed read took the focus; the next write selects its text again.
+    void NoteFailedBox(int id) { m_FailedBox = id; }
+    void SelectFailedBoxAgain();
     QFont DialogFont() const;
     void BuildControls();
     void PlaceControls();
@@ -134,6 +140,7 @@ private:
     int m_FailedReads = 0;
     int m_PendingKillFocus = 0;  // a box left by a mouse press, told when the click is over
     int m_FailedReadsAtDefer = 0;
+    int m_FailedBox = 0;
     int m_Result = -1;
     std::unique_ptr<CControlEvents> m_ControlEvents;
 };

@@ -347,5 +347,83 @@ TEST_F(OptionControlsTest, AMouseClickOutOfABoxHoldingNoNumberStillCounts)
     }
 }
 
+struct TMouseLeaveCase {
+    const char* rule;
+    int box;
+    const char* typed;
+    int clicked;
+    int held;  // the box's value once the click is over
+};
+
+// A click that takes the focus from a box holding a number: the value is in range before the
+// click does its work, whatever was clicked.
+TEST_F(OptionControlsTest, AMouseClickOutOfABoxHoldingANumberHoldsItInRangeFirst)
+{
+    const TMouseLeaveCase cases[] = {
+        {"Generate makes one password", IDC_QUANTITY, "0", IDC_GENERATE, 1},
+        {"Generate makes one-character passwords", IDC_LENGTH, "0", IDC_GENERATE, 1},
+        {"Close stores the quantity's floor", IDC_QUANTITY, "0", IDC_CLOSE, 1},
+        {"Close stores the length's floor", IDC_LENGTH, "0", IDC_CLOSE, 1},
+        {"Close stores the quantity's ceiling", IDC_QUANTITY, "100001", IDC_CLOSE, 100000},
+        {"Close stores the length's ceiling", IDC_LENGTH, "250", IDC_CLOSE, 99},
+        {"another box takes the focus", IDC_LENGTH, "250", IDC_QUANTITY, 99},
+        {"a check box takes the click", IDC_QUANTITY, "-5", IDC_SPECIAL, 1},
+    };
+    for (const TMouseLeaveCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        dialog = Open();
+        Box(IDC_LENGTH)->setText("6");
+        Box(IDC_QUANTITY)->setText("6");
+        Box(c.box)->setFocus();
+        Box(c.box)->setText(QString::fromLatin1(c.typed));
+        shell.messageBoxes.clear();
+        const int rows = dialog->Rows().rowCount();
+        QTest::mouseClick(dialog->GetDlgItem(c.clicked), Qt::LeftButton);
+        if (c.clicked == IDC_CLOSE) {
+            // The modal loop ends with the click: nothing queued behind it runs before the close.
+            CloseAndSave(*dialog);
+            const int& stored =
+                c.box == IDC_LENGTH ? theSettings.LengthValue : theSettings.PasswordsQuantity;
+            EXPECT_EQ(stored, c.held);
+            EXPECT_TRUE(shell.messageBoxes.empty());
+            continue;
+        }
+        EXPECT_EQ(Box(c.box)->text(), QString::number(c.held)) << "held once the click is over";
+        QApplication::processEvents();
+        EXPECT_TRUE(shell.messageBoxes.empty());
+        EXPECT_EQ(Box(c.box)->text(), QString::number(c.held));
+        if (c.clicked == IDC_GENERATE) {
+            const int made = dialog->Rows().rowCount() - rows;
+            ASSERT_EQ(made, c.box == IDC_QUANTITY ? c.held : 6);
+            if (c.box == IDC_LENGTH) {
+                EXPECT_EQ(dialog->Rows().Text(rows).size(), static_cast<std::size_t>(c.held));
+            }
+        }
+        dialog->DestroyWindow();
+    }
+}
+
+// After "Enter an integer." the box has the focus with its whole text selected, even once the
+// values are written back: what the user types next replaces the box's text.
+TEST_F(OptionControlsTest, TypingAfterAFailedReadReplacesTheBoxsText)
+{
+    for (const int id : {IDC_LENGTH, IDC_QUANTITY}) {
+        SCOPED_TRACE(id);
+        Box(IDC_LENGTH)->setText("6");
+        Box(IDC_QUANTITY)->setText("6");
+        dialog->UpdateData(true);
+        shell.messageBoxes.clear();
+        LeaveWith(id, QString());
+        ASSERT_EQ(shell.messageBoxes.size(), 1);
+        ASSERT_EQ(QApplication::focusWidget(), Box(id));
+        EXPECT_EQ(Box(id)->selectedText(), "6");
+        QTest::keyClicks(Box(id), "42");
+        EXPECT_EQ(Box(id)->text(), "42");
+        // A later write leaves what the user is typing alone.
+        dialog->UpdateData(false);
+        EXPECT_EQ(Box(id)->selectedText(), "");
+    }
+}
+
 }  // namespace
 }  // namespace kw::test
