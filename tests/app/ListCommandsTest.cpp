@@ -43,8 +43,10 @@ TEST_F(ListTest, CopyJoinsTheSelectedRowsInRowOrderByCrLf)
         Select(c.selectionOrder);
         dialog->control<QPushButton>(IDC_COPY)->click();
         EXPECT_EQ(Clipboard(), c.expected) << c.name;
-        EXPECT_EQ(QApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"})
-            << c.name << ": text only";
+        const QMimeData* placed = QApplication::clipboard()->mimeData();
+        EXPECT_EQ(placed->formats(), (QStringList{"text/plain", "x-kde-passwordManagerHint"}))
+            << c.name << ": the text and the hint that keeps it out of clipboard history";
+        EXPECT_EQ(placed->data("x-kde-passwordManagerHint"), "secret") << c.name;
     }
     EXPECT_TRUE(shell.messageBoxes.isEmpty());
 }

@@ -74,6 +74,12 @@ key c
 clipboard menu
 expect_clipboard menu "${rows[4]}"
 
+# Each copy is marked as a secret, so that clipboard managers keep it out of their history.
+targets=$(xclip -selection clipboard -t TARGETS -o)
+grep -qx 'x-kde-passwordManagerHint' <<<"$targets" || fail "no password hint among: $targets"
+[ "$(xclip -selection clipboard -t x-kde-passwordManagerHint -o)" = secret ] ||
+  fail "the password hint is not 'secret'"
+
 # Alt+T tests row 4: the password is read from the dialog's box 1023 and typed back.
 key alt+t
 wait_window "Test new password"
