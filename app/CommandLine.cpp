@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
+#include "app/ExitCode.h"
 #include "app/LineWriter.h"
+#include "app/StartChoice.h"
 
 #include "generator/Password.h"
+#include "generator/PasswordRules.h"
 #include "generator/PasswordSet.h"
 #include "generator/Strength.h"
 #include "generator/Utf16.h"
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -28,9 +32,16 @@
 namespace kw {
 namespace {
 
-// The bounds of the dialog's Length and Quantity boxes.
-
-enum EExit { kDone = 0, kFailed = 1, kUnusable = 2 };
+// The parser's help has no place for these.
+const char* const kExitCodesHelp =
+    "\n"
+    "Exit codes:\n"
+    "  0                    Done.\n"
+    "  1                    Too many collisions: the passwords made so far are printed.\n"
+    "  2                    An option or value that cannot be used, or options that can\n"
+    "                       make no password.\n"
+    "  3                    The output could not be written.\n"
+    "  4                    No display to open the window on.\n";
 
 const char* const kTooManyCollisions =
     "Too many collisions. Please adjust password settings: a) increase password length or "
@@ -82,7 +93,7 @@ int WriteFailed(int error, const char* what)
 {
     PrintError(QStringLiteral("cannot write the %1: %2")
                    .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(error))));
-    return kFailed;
+    return kExitWriteFailed;
 }
 
 int PrintOut(const QString& text, const char* what)
@@ -91,7 +102,7 @@ int PrintOut(const QString& text, const char* what)
     const auto size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
         return WriteFailed(errno, what);
-    return kDone;
+    return kExitDone;
 }
 
 // A whole decimal number from low to high, or nothing: no sign, no blanks, no other characters.
@@ -104,6 +115,14 @@ std::optional<int> WholeNumber(const QString& text, int low, int high)
     if (value < low || value > high)
         return std::nullopt;
     return value;
+}
+
+// A dash and digits only.
+bool IsNegative(const QString& text)
+{
+    return text.size() > 1 && text.startsWith(u'-') &&
+           std::all_of(text.begin() + 1, text.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool HasControlCharacter(const QString& text)
@@ -122,12 +141,6 @@ std::optional<QStringList> Arguments(int argc, char* argv[])
             utf8(QByteArrayView(argv[i], static_cast<qsizetype>(std::strlen(argv[i]))));
         if (utf8.hasError())
             return std::nullopt;
-        // The count after --generate is optional, which the parser has no form for: it takes the
-        // count as a positional argument, so "--generate=N" is split in two.
-        if (argument.startsWith(QStringLiteral("--generate="))) {
-            arguments << QStringLiteral("--generate") << argument.mid(11);
-            continue;
-        }
         arguments << argument;
     }
     return arguments;
@@ -144,8 +157,12 @@ public:
     CArguments()
     {
         m_Parser.setApplicationDescription(QStringLiteral(
-            "Keywright makes random passwords. Without arguments it opens its window. With "
-            "--generate or --strength it uses the options stored by the window, which the "
+            "Keywright makes random passwords. Without arguments it opens its window, as it does\n"
+            "with nothing but Qt's window options (-platform, -display, -style, -stylesheet,\n"
+            "-geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one\n"
+            "dash or two), which cannot be combined with the options below.\n"
+            "\n"
+            "With --generate or --strength it uses the options stored by the window, which the\n"
             "options below change for this run only; the settings file is never written."));
         m_Parser.addPositionalArgument(QStringLiteral("N"),
                                        QStringLiteral("With --generate: how many passwords, 1 to "
@@ -160,12 +177,16 @@ public:
     // and --version.
     std::optional<int> Read(const QStringList& arguments, TCommand& command)
     {
-        if (!m_Parser.parse(arguments))
+        QStringList arranged;
+        if (const std::optional<int> exit = Arrange(arguments, arranged))
+            return exit;
+        if (!m_Parser.parse(arranged))
             return Unusable(m_Parser.errorText());
         if (m_Parser.isSet(m_Help)) {
             // Without an application object the parser cannot know the program's name.
             return PrintOut(m_Parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                        QStringLiteral("KeyWr")),
+                                                        QStringLiteral("KeyWr")) +
+                                QLatin1String(kExitCodesHelp),
                             "help");
         }
         if (m_Parser.isSet(m_Version))
@@ -200,6 +221,53 @@ public:
     }
 
 private:
+    // The arguments as the parser takes them: the options first, then "--" and every other
+    // argument in the order given. The parser reads any argument with a dash as an option, so a
+    // count like "-5" reaches the range check only after "--"; the count of "--generate=N" is
+    // another argument as well, since the parser has no form for an optional value.
+    std::optional<int> Arrange(const QStringList& given, QStringList& arranged) const
+    {
+        QStringList options{given.value(0)};
+        QStringList others;
+        for (qsizetype i = 1; i < given.size(); ++i) {
+            const QString& argument = given[i];
+            if (argument == u"--") {
+                others << given.mid(i + 1);
+                break;
+            }
+            if (argument.startsWith(u"--generate=")) {
+                options << QStringLiteral("--generate");
+                others << argument.mid(11);
+            } else if (!argument.startsWith(u'-') || argument == u"-" || IsNegative(argument)) {
+                others << argument;
+            } else if (const int span = WindowOptionSpan(argument.toStdString())) {
+                if (i + span > given.size())
+                    return Unusable(QStringLiteral("Missing value after '%1'.").arg(argument));
+                return Unusable(QStringLiteral("%1 is an option of the window; it cannot be "
+                                               "combined with the command line's options")
+                                    .arg(argument));
+            } else if (TakesNextArgument(argument)) {
+                // Said here, since the parser would take the "--" below for the value.
+                if (i + 1 == given.size())
+                    return Unusable(QStringLiteral("Missing value after '%1'.").arg(argument));
+                options << argument << given[++i];
+            } else {
+                options << argument;
+            }
+        }
+        arranged = options << QStringLiteral("--") << others;
+        return std::nullopt;
+    }
+
+    bool TakesNextArgument(const QString& argument) const
+    {
+        return std::any_of(m_ValueOptions.begin(), m_ValueOptions.end(),
+                           [&argument](const QCommandLineOption* option) {
+                               return argument ==
+                                      QStringLiteral("--") + option->names().constFirst();
+                           });
+    }
+
     // Each option given replaces the stored value it names.
     std::optional<int> Override(TPasswordOptions& o)
     {
@@ -245,7 +313,7 @@ private:
     static int Unusable(const QString& message)
     {
         PrintError(message);
-        return kUnusable;
+        return kExitUnusable;
     }
 
     static int NotANumber(const QString& option, const QString& text, int high)
@@ -286,7 +354,41 @@ private:
         QStringLiteral("Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and "
                        "non-vowels in turn."),
         QStringLiteral("0|1|2")};
+    const std::array<const QCommandLineOption*, 4> m_ValueOptions{&m_Length, &m_Classes, &m_Own,
+                                                                  &m_Pronounce};
 };
+
+// Why the options can make no password, or nothing when they can: the run is refused rather
+// than print the generator's error text as if it were a password, or nothing at all.
+std::optional<QString> NoPasswordCause(const TCommand& command)
+{
+    const TPasswordOptions& o = command.Options;
+    // Only a stored value can be out of range; the options given are checked as they are read.
+    if (o.LengthValue <= 0)
+        return QStringLiteral("the stored length is %1 (give --length)").arg(o.LengthValue);
+    const TPasswordPlan plan = PlanPassword(
+        o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked, o.DubiousChecked,
+        o.SpecialChecked, o.OtherChecked, o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
+    if (plan.Outcome != TPasswordPlan::EOutcome::Draw) {
+        if (o.OtherChecked && !o.OtherStringsValue.empty())
+            return QStringLiteral("the own symbols are all left out (spaces, commas and control "
+                                  "characters are never drawn) and no character class is chosen");
+        return QStringLiteral(
+            "no character class is chosen and there are no own symbols (see --classes and --own)");
+    }
+    if (plan.ExcludeDubious && std::all_of(plan.Entries.begin(), plan.Entries.end(), IsDubious))
+        return QStringLiteral("every symbol to draw from is easily confused, and easily confused "
+                              "symbols are left out");
+    if (!command.Strength && command.Quantity <= 0)
+        return QStringLiteral("the stored quantity is %1 (give the count after --generate)")
+            .arg(command.Quantity);
+    return std::nullopt;
+}
+
+// What the generator gives when all its draws for the first character hit excluded symbols,
+// which happens now and then when almost every symbol is an excluded one. No password reads
+// like it, since a space is never drawn.
+constexpr std::u16string_view kGaveUp = u"ERROR: WRONG OPTIONS";
 
 std::u16string GeneratePassword(const TPasswordOptions& o)
 {
@@ -310,6 +412,9 @@ int PrintPasswords(const TCommand& command)
     bool tooManyCollisions = false;
     for (int k = 0; k < command.Quantity && out.State() == CLineWriter::EState::Open;) {
         const std::u16string pwd = GeneratePassword(command.Options);
+        // Not a password: the next attempt draws afresh.
+        if (pwd == kGaveUp)
+            continue;
         if (pwd.empty()) {
             ++k;
             continue;
@@ -326,7 +431,7 @@ int PrintPasswords(const TCommand& command)
 
     switch (out.State()) {
     case CLineWriter::EState::ReaderGone:
-        return kDone;
+        return kExitDone;
     case CLineWriter::EState::Failed:
         return WriteFailed(out.Error(), "passwords");
     case CLineWriter::EState::Open:
@@ -334,9 +439,9 @@ int PrintPasswords(const TCommand& command)
     }
     if (tooManyCollisions) {
         PrintError(QString::fromLatin1(kTooManyCollisions));
-        return kFailed;
+        return kExitCollisions;
     }
-    return kDone;
+    return kExitDone;
 }
 
 int PrintStrength(const TPasswordOptions& o)
@@ -349,22 +454,21 @@ int PrintStrength(const TPasswordOptions& o)
 
 }  // namespace
 
-bool IsCommandLine(int argc, char* argv[])
-{
-    return argc > 1 && std::strcmp(argv[1], "-session") != 0;
-}
-
 int RunCommandLine(int argc, char* argv[])
 {
     const std::optional<QStringList> arguments = Arguments(argc, argv);
     if (!arguments) {
         PrintError(QStringLiteral("the arguments must be UTF-8"));
-        return kUnusable;
+        return kExitUnusable;
     }
     TCommand command;
     CArguments reader;
     if (const std::optional<int> exit = reader.Read(*arguments, command))
         return *exit;
+    if (const std::optional<QString> cause = NoPasswordCause(command)) {
+        PrintError(QStringLiteral("no password can be made: ") + *cause);
+        return kExitUnusable;
+    }
     return command.Strength ? PrintStrength(command.Options) : PrintPasswords(command);
 }
 

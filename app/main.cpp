@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 #include "app/KeyWrApp.h"
+#include "app/StartChoice.h"
 
 #include "platform/ui/WinApp.h"
 #include "res/Resources.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
-    // With arguments KeyWr works on the command line, without a display.
-    if (kw::IsCommandLine(argc, argv))
+    // KeyWr's own arguments work on the command line, without a display; Qt's window options
+    // open the window, which Qt would abort without a display.
+    const kw::TStart start =
+        kw::ChooseStart(argc, argv, [](const char* name) { return std::getenv(name); });
+    if (start.Start == kw::EStart::CommandLine)
         return kw::RunCommandLine(argc, argv);
+    if (start.Start == kw::EStart::NoDisplay)
+        return kw::ReportNoDisplay(start);
     kw::PrepareDisplayScaling();
     QApplication application(argc, argv);
     kw::res::RegisterResources();

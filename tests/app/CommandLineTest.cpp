@@ -2,7 +2,6 @@
 // KeyWr with arguments, run as a process without a display and with a private settings folder
 // holding a settings file of known options: what it prints, what it says on stderr, its exit
 // code, and that the settings file is left as it was.
-#include "app/CommandLine.h"
 #include "tests/app/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -85,15 +84,14 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_Config = pattern;
         fs::create_directories(m_Config / "Brindlewick");
-        std::ofstream(SettingsFile()) << kStoredSettings;
-        m_Written = fs::last_write_time(SettingsFile());
+        Store(kStoredSettings);
     }
 
     void TearDown() override
     {
         // Nothing was written to the settings folder: the one file is there, unchanged.
         std::ifstream in(SettingsFile());
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kStoredSettings);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), m_Stored);
         EXPECT_EQ(fs::last_write_time(SettingsFile()), m_Written);
         EXPECT_EQ(std::distance(fs::recursive_directory_iterator(m_Config), {}), 2);
         fs::remove_all(m_Config);
@@ -107,8 +105,24 @@ protected:
 
     fs::path SettingsFile() const { return m_Config / "Brindlewick" / "KeyWr.ini"; }
 
+    void Store(const std::string& settings)
+    {
+        std::ofstream(SettingsFile()) << settings;
+        m_Stored = settings;
+        m_Written = fs::last_write_time(SettingsFile());
+    }
+
+    // The known settings with one value replaced, e.g. Storing("LengthValue", "0").
+    void Storing(const std::string& key, const std::string& value)
+    {
+        Store(std::regex_replace(kStoredSettings, std::regex("\\n" + key + "=[^\\n]*"),
+                                 "\n" + key + "=" + value));
+        ASSERT_NE(m_Stored, kStoredSettings) << key;
+    }
+
 private:
     fs::path m_Config;
+    std::string m_Stored;
     fs::file_time_type m_Written;
 };
 
@@ -124,8 +138,14 @@ TEST_F(CommandLine, VersionAndHelp)
     EXPECT_EQ(help.Err, "");
     EXPECT_EQ(help.Out.rfind("Usage: KeyWr [options] [N]\n", 0), 0u) << help.Out;
     for (const char* option : {"--generate", "--strength", "--length <L>", "--classes <ulns>",
-                               "--own <SYMBOLS>", "--exclude-dubious", "--pronounce <0|1|2>"})
+                               "--own <SYMBOLS>", "--exclude-dubious", "--pronounce <0|1|2>",
+                               "-platform", "-display", "-style", "-session"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
+    // Every exit code a script can meet, each on a line of its own.
+    const std::size_t codes = help.Out.find("\nExit codes:\n");
+    ASSERT_NE(codes, std::string::npos) << help.Out;
+    for (const char* code : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  4 "})
+        EXPECT_NE(help.Out.find(code, codes), std::string::npos) << code;
 }
 
 struct TGenerateCase {
@@ -237,10 +257,6 @@ const TStrengthCase kStrengthCases[] = {
     {"ExcludeDubious",
      {"--strength", "--classes", "n", "--own", "", "--exclude-dubious", "--length", "1"},
      "Each password: 3.0 bits of entropy (guessing floor 3.0 bits)"},
-    {"NoSource", {"--strength", "--classes", "", "--own", ""}, "These options make no password"},
-    {"EmptyPool",
-     {"--strength", "--classes", "", "--own", "", "--exclude-dubious"},
-     "These options make only the text \"ERROR\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineStrength, testing::ValuesIn(kStrengthCases),
@@ -274,6 +290,12 @@ const TBadCase kBadCases[] = {
     {"QuantityNotANumber",
      {"--generate=5x"},
      "--generate takes a whole number from 1 to 100000, not '5x'"},
+    {"QuantityNegative",
+     {"--generate", "-5"},
+     "--generate takes a whole number from 1 to 100000, not '-5'"},
+    {"QuantityNegativeAfterEquals",
+     {"--length", "6", "--generate=-5"},
+     "--generate takes a whole number from 1 to 100000, not '-5'"},
     {"LengthZero",
      {"--generate", "--length", "0"},
      "--length takes a whole number from 1 to 99, not '0'"},
@@ -298,6 +320,16 @@ const TBadCase kBadCases[] = {
     {"BothModes", {"--generate", "--strength"}, "--generate and --strength cannot be combined"},
     {"CountWithoutGenerate", {"--strength", "5"}, "unexpected argument '5'"},
     {"TwoCounts", {"--generate", "5", "6"}, "unexpected argument '6'"},
+    {"TwoCountsOneNegative", {"--generate", "5", "-6"}, "unexpected argument '-6'"},
+    // Qt's window options are for the window alone.
+    {"WindowOptionWithOwnOptions",
+     {"-style", "fusion", "--generate"},
+     "-style is an option of the window; it cannot be combined with the command line's options"},
+    {"WindowOptionAfterOwnOptions",
+     {"--strength", "--platform", "xcb"},
+     "--platform is an option of the window; it cannot be combined with the command line's "
+     "options"},
+    {"WindowOptionWithoutItsValue", {"-display"}, "Missing value after '-display'."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineRefuses, testing::ValuesIn(kBadCases),
@@ -323,14 +355,87 @@ TEST_F(CommandLine, CollisionsEndTheRunWithExitOne)
         EXPECT_TRUE(std::regex_match(line, std::regex("[0-9]"))) << line;
 }
 
-// An error text is printed once, like a password, and every later attempt collides.
-TEST_F(CommandLine, ErrorTextIsPrintedOnceThenCollides)
+struct TNoPasswordCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* cause;
+
+    friend void PrintTo(const TNoPasswordCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class CommandLineMakesNoPassword : public CommandLine,
+                                   public testing::WithParamInterface<TNoPasswordCase> {};
+
+// Where the dialog lists the generator's error text or nothing, the command line prints no
+// stand-in for a password that a script could take for one: it refuses, naming the cause.
+TEST_P(CommandLineMakesNoPassword, RefusesWithTheCause)
+{
+    for (const std::vector<std::string>& mode :
+         {std::vector<std::string>{"--generate", "3"}, std::vector<std::string>{"--strength"}}) {
+        std::vector<std::string> args = mode;
+        args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+        const TProgramRun run = Run(args);
+        EXPECT_EQ(run.Exit, 2) << mode[0];
+        EXPECT_EQ(run.Out, "") << mode[0];
+        EXPECT_EQ(run.Err,
+                  std::string("KeyWr: no password can be made: ") + GetParam().cause + '\n')
+            << mode[0];
+    }
+}
+
+const char* const kNoSource =
+    "no character class is chosen and there are no own symbols (see --classes and --own)";
+
+const TNoPasswordCase kNoPasswordCases[] = {
+    {"NoClass", {"--classes", "", "--own", ""}, kNoSource},
+    {"OnlyTheDubiousExclusion", {"--classes", "", "--own", "", "--exclude-dubious"}, kNoSource},
+    {"OwnSymbolsOnlySpacesAndCommas",
+     {"--classes", "", "--own", " ,, ,"},
+     "the own symbols are all left out (spaces, commas and control characters are never drawn) "
+     "and no character class is chosen"},
+    {"OwnSymbolsAllDubious",
+     {"--classes", "", "--own", "!1Il0Oo^.", "--exclude-dubious"},
+     "every symbol to draw from is easily confused, and easily confused symbols are left out"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineMakesNoPassword, testing::ValuesIn(kNoPasswordCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A settings file edited by hand can hold a length or quantity of 0 that the boxes never
+// allow: refused with the option that mends it, which then works.
+TEST_F(CommandLine, StoredLengthOrQuantityOfZeroIsRefused)
+{
+    Storing("LengthValue", "0");
+    for (const char* mode : {"--generate", "--strength"}) {
+        const TProgramRun run = Run({mode});
+        EXPECT_EQ(run.Exit, 2) << mode;
+        EXPECT_EQ(run.Out, "") << mode;
+        EXPECT_EQ(run.Err,
+                  "KeyWr: no password can be made: the stored length is 0 (give --length)\n")
+            << mode;
+        EXPECT_EQ(Run({mode, "--length", "4"}).Exit, 0) << mode;
+    }
+
+    Storing("PasswordsQuantity", "0");
+    const TProgramRun run = Run({"--generate"});
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "KeyWr: no password can be made: the stored quantity is 0 (give the count "
+                       "after --generate)\n");
+    EXPECT_EQ(Lines(Run({"--generate", "2"}).Out).size(), 2u);
+    EXPECT_EQ(Run({"--strength"}).Exit, 0);
+}
+
+// With all but one own symbol excluded as dubious, the generator gives up on nearly every
+// attempt and returns its error text; the command line prints only the password.
+TEST_F(CommandLine, GivingUpIsNotPrintedAsAPassword)
 {
     const TProgramRun run =
-        Run({"--generate", "3", "--classes", "", "--own", "", "--exclude-dubious"});
-    EXPECT_EQ(run.Exit, 1);
-    EXPECT_EQ(run.Out, "ERROR\n");
-    EXPECT_EQ(run.Err, kCollisionWarning);
+        Run({"--generate", "1", "--classes", "", "--own", std::string(120000, '!') + "a",
+             "--exclude-dubious", "--length", "1"});
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, "a\n");
 }
 
 // `KeyWr --generate 100000 | head -1`: the reader goes after one line and KeyWr ends at once,
@@ -344,8 +449,8 @@ TEST_F(CommandLine, ClosedOutputEndsQuietly)
 }
 
 // Output that cannot be written (a full disk) is an error whatever was asked for, not a
-// silent success.
-TEST_F(CommandLine, UnwritableOutputEndsWithExitOne)
+// silent success, with a code of its own apart from the collisions'.
+TEST_F(CommandLine, UnwritableOutputEndsWithExitThree)
 {
     const std::pair<std::vector<std::string>, const char*> asked[] = {
         {{"--generate", "5"}, "passwords"},
@@ -355,31 +460,25 @@ TEST_F(CommandLine, UnwritableOutputEndsWithExitOne)
     };
     for (const auto& [args, what] : asked) {
         const TProgramRun run = Run(args, 0, "/dev/full");
-        EXPECT_EQ(run.Exit, 1) << args[0];
+        EXPECT_EQ(run.Exit, 3) << args[0];
         EXPECT_TRUE(run.Err.starts_with(std::string("KeyWr: cannot write the ") + what + ": "))
             << run.Err;
         EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     }
 }
 
-// A session manager restarts the window with Qt's own -session option: that opens the window,
-// every other argument the command line.
-TEST(CommandLineChoice, EveryArgumentButASessionRestoreIsForTheCommandLine)
+// Over ssh, with no display: the window, asked for with no arguments or with Qt's window
+// options only, ends with one line and its own code, not with Qt's abort.
+TEST_F(CommandLine, WindowWithoutADisplayEndsWithOneLine)
 {
-    const std::pair<std::vector<std::string>, bool> rows[] = {
-        {{"KeyWr"}, false},
-        {{"KeyWr", "-session", "10d3a1b2c_1700000000"}, false},
-        {{"KeyWr", "--generate"}, true},
-        {{"KeyWr", "-h"}, true},
-        {{"KeyWr", "--session"}, true},
-        {{"KeyWr", "x", "-session"}, true},
-    };
-    for (const auto& [args, commandLine] : rows) {
-        std::vector<char*> argv;
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        EXPECT_EQ(IsCommandLine(static_cast<int>(argv.size()), argv.data()), commandLine)
-            << args.back();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"-style", "fusion"},
+          std::vector<std::string>{"--platform", "xcb", "-reverse"}}) {
+        const TProgramRun run = Run(args);
+        EXPECT_EQ(run.Exit, 4) << args.size();
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, "KeyWr: no display to open the window on (DISPLAY is unset); see KeyWr "
+                           "--help for the command line\n");
     }
 }
 

@@ -36,7 +36,8 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
         ::dup2(to, STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                 "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
             ::unsetenv(name);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& arg : args)

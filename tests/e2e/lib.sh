@@ -61,9 +61,12 @@ start_x() {
   fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
-# Starts the program and waits for its window titled "Keywright"; sets APP_PID and WINDOW.
+# start_app [ARGUMENT...]: starts the program with those arguments and waits for its window
+# titled "Keywright"; sets APP_PID and WINDOW. APP_ENV, when set, runs it under env with those
+# words (e.g. "-u DISPLAY").
 start_app() {
-  "$KEYWR" >"$E2E_TMP/app.log" 2>&1 &
+  # shellcheck disable=SC2086  # APP_ENV is words for env
+  env ${APP_ENV:-} "$KEYWR" "$@" >"$E2E_TMP/app.log" 2>&1 &
   APP_PID=$!
   WINDOW=""
   for _ in $(seq 150); do

@@ -34,4 +34,16 @@ wait_exit
 [ "$(setting NumeralsChecked)" = 0 ] || fail "close through the window manager did not store"
 [ "$(setting UpperCaseChecked)" = 1 ] || fail "UpperCaseChecked lost on the second start"
 [ "$(setting LengthValue)" = 12 ] || fail "LengthValue lost on the second start"
+
+# Qt's own window options open the window, not the command line; -display names the server
+# with DISPLAY unset.
+start_app -style fusion
+xdotool key --clearmodifiers alt+F4
+wait_exit
+start_app -platform xcb -reverse
+xdotool key --clearmodifiers alt+F4
+wait_exit
+APP_ENV="-u DISPLAY" start_app --display "$DISPLAY"
+xdotool key --clearmodifiers alt+F4
+wait_exit
 echo "PASS"
