@@ -2,6 +2,7 @@
 // The banners as the dialogs wire them: the main dialog's picture, target and tool tip, the test
 // dialog's target, and the click that records BannerClicked for this and later runs.
 #include "tests/app/ListFixture.h"
+#include "tests/support/DoubleClick.h"
 #include "tests/support/ModalScript.h"
 
 #include "controls/Banner.h"
@@ -56,6 +57,14 @@ TEST_F(MainDialogTest, MainBannerClickOpensItsPageAndRecordsTheClickForLaterRuns
 
     LoadSettings();
     EXPECT_EQ(theSettings.ReadBannerClicked(), 1) << "kept for the next run";
+}
+
+TEST_F(MainDialogTest, MainBannerDoubleClickOpensItsPageOnce)
+{
+    auto dialog = Open();
+    DoubleClickOnWindow(dialog->GetDlgItem(IDC_BANNER));
+    EXPECT_EQ(shell.opened,
+              QList<QString>{"https://brindlewick.example/keywr.html?source=keywr20"});
 }
 
 TEST_F(MainDialogTest, BannerIsReachedWithTheKeyboardAndOpenedWithSpace)
