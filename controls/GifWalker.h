@@ -10,8 +10,8 @@ namespace kw {
 
 // Walks the blocks of a GIF held in memory and cuts it into standalone one-frame GIF
 // streams. Pure byte logic: it never reads outside the data it was given, and no size
-// read from the file can make its arithmetic overflow. The picture control inherits it,
-// so these operations are also the control's own.
+// read from the file can make its arithmetic overflow. The picture control's loader walks
+// the data with it while a picture loads; the control keeps no walker of its own.
 class CGifWalker {
 public:
     enum class BlockKind : int {

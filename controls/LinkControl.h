@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What makes a control a web link, whatever control it is: the link cursor, the target with its
-// underlined font, the left click, and the keyboard (Tab reaches it, though it never takes the
-// focus when the dialog opens or from a click; Space or Enter acts as a click; a dotted frame
-// shows the focus). `Derived::Activate` is what a click does.
+// underlined font, the left click (a double click adds nothing to it), and the keyboard (Tab
+// reaches it, though it never takes the focus when the dialog opens or from a click; Space or Enter
+// acts as a click; a dotted frame shows the focus). `Derived::Activate` is what a click does.
 
 #include "controls/LinkTarget.h"
 
@@ -33,6 +33,9 @@ protected:
         if (event->button() == Qt::LeftButton)
             static_cast<Derived*>(this)->Activate();
     }
+    // Qt sends the second press of a double click as a double click, and QWidget's default
+    // handling passes that on as one more press: taken here, a double click opens one page.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (!CLinkTarget::IsActivationKey(*event)) {

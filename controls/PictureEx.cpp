@@ -129,9 +129,11 @@ QSize CPictureEx::sizeHint() const
     return m_Size.isValid() ? m_Size : QWidget::sizeHint();
 }
 
-QColor CPictureEx::ButtonFaceColour() const
+QColor CPictureEx::ButtonFaceColour()
 {
-    return palette().color(QPalette::Button);
+    // The desktop's colour, not the control's own palette: the dialogs that hold it set theirs
+    // black on white.
+    return QApplication::palette().color(QPalette::Button);
 }
 
 QColor CPictureEx::MenuColour()

@@ -53,9 +53,10 @@ public:
     QImage Surface() const { return m_Surface.Snapshot(); }
     QSize sizeHint() const override;
 
-    // The colours the surface is filled with: the button face when it is made (and where
-    // disposal 2 restores), the menu colour at the end of each pass.
-    QColor ButtonFaceColour() const;
+    // The desktop's colours the surface is filled with, whatever palette the control's dialog
+    // sets: the button face when it is made (and where disposal 2 restores), the menu colour
+    // at the end of each pass.
+    static QColor ButtonFaceColour();
     static QColor MenuColour();
 
 protected:

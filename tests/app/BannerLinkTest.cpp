@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The banners as the dialogs wire them: the main dialog's picture, target and tool tip, the test
-// dialog's target, and the click that records BannerClicked for this and later runs.
+// dialog's target, the click that records BannerClicked for this and later runs, and an
+// animation's background inside the black-on-white dialog.
 #include "tests/app/ListFixture.h"
+#include "tests/controls/PictureFixture.h"
+#include "tests/controls/ScriptedClock.h"
+#include "tests/support/DoubleClick.h"
 #include "tests/support/ModalScript.h"
 
 #include "controls/Banner.h"
 
 #include <QApplication>
 #include <QToolTip>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace kw::test {
 namespace {
@@ -56,6 +64,43 @@ TEST_F(MainDialogTest, MainBannerClickOpensItsPageAndRecordsTheClickForLaterRuns
 
     LoadSettings();
     EXPECT_EQ(theSettings.ReadBannerClicked(), 1) << "kept for the next run";
+}
+
+TEST_F(MainDialogTest, MainBannerDoubleClickOpensItsPageOnce)
+{
+    auto dialog = Open();
+    DoubleClickOnWindow(dialog->GetDlgItem(IDC_BANNER));
+    EXPECT_EQ(shell.opened,
+              QList<QString>{"https://brindlewick.example/keywr.html?source=keywr20"});
+}
+
+// The dialog's palette is white; the picture's background is the desktop's button face all
+// the same: where the surface starts and where disposal 2 restores.
+TEST_F(MainDialogTest, AnimatedBannerClearsToTheDesktopsButtonFace)
+{
+    const CButtonFaceScope face;
+    auto dialog = Open();
+    auto* banner = dialog->control<CBanner>(IDC_BANNER);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(banner->palette().color(QPalette::Button), QColor(Qt::white));
+
+    // The left pixel, disposed of with method 2, then the right one.
+    CGifBuilder gif(2, 1, kColours);
+    Frame(gif, 10, 2, 0, 0, 1, 1, R);
+    Frame(gif, 10, 1, 1, 0, 1, 1, B).Trailer();
+    ASSERT_TRUE(banner->LoadImageData(Bytes(gif)));
+    EXPECT_EQ(Grid(banner->Surface()), std::vector<std::string>{"FF"}) << "the first fill";
+
+    std::vector<QImage> shots;
+    auto clock = std::make_shared<CScriptedClock>(
+        1, [banner, &shots] { shots.push_back(banner->Surface()); });
+    banner->SetAnimationClock(clock);
+    banner->Start();
+    ASSERT_TRUE(clock->AwaitHeld());
+    banner->StopAnimation();
+    ASSERT_EQ(shots.size(), 2U);
+    EXPECT_EQ(Grid(shots[0]), std::vector<std::string>{"RF"});
+    EXPECT_EQ(Grid(shots[1]), std::vector<std::string>{"FB"}) << "after disposal 2";
 }
 
 TEST_F(MainDialogTest, BannerIsReachedWithTheKeyboardAndOpenedWithSpace)

@@ -3,6 +3,7 @@
 #include "controls/Banner.h"
 #include "tests/controls/PictureFixture.h"
 #include "tests/controls/ScriptedClock.h"
+#include "tests/support/DoubleClick.h"
 #include "tests/support/ScriptedShell.h"
 
 #include "platform/ui/Resources.h"
@@ -61,6 +62,16 @@ TEST_F(BannerTest, ClickStopsTheAnimationOpensTheTargetAndReportsEachTime)
     EXPECT_EQ(m_Shell.opened.size(), 2) << "a second click opens the page again";
     EXPECT_EQ(m_Clicks, 2);
     EXPECT_FALSE(m_Banner->IsAnimating()) << "nothing restarts it";
+}
+
+TEST_F(BannerTest, DoubleClickOpensThePageOnce)
+{
+    m_Banner->resize(50, 10);
+    m_Banner->SetTarget("https://brindlewick.example/keywr.html?source=keywr20");
+    DoubleClickEvents(m_Banner);
+    EXPECT_EQ(m_Shell.opened,
+              QList<QString>{"https://brindlewick.example/keywr.html?source=keywr20"});
+    EXPECT_EQ(m_Clicks, 1);
 }
 
 TEST_F(BannerTest, EmptyTargetOpensTheWindowTextAndAnUnloadedBannerStillOpens)

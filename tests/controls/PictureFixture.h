@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Shared pieces of the picture control's tests: the fixtures' colours by letter, surfaces read
-// back as letter grids, and a control whose button-face and menu colours are told apart from
-// every colour of the fixtures.
+// back as letter grids, and button-face and menu colours told apart from every colour of the
+// fixtures.
 
 #include "controls/PictureEx.h"
 #include "tests/controls/GifBuilder.h"
@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,27 +73,45 @@ inline CGifBuilder& Frame(CGifBuilder& gif, int delay, int disposal, int left, i
                 std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), colour));
 }
 
+// For the scope's life the application palette, the desktop's colours that the control reads
+// whatever palette its dialog sets, has the fixtures' button face F.
+class CButtonFaceScope {
+public:
+    CButtonFaceScope() : m_Saved(QApplication::palette())
+    {
+        QPalette face = m_Saved;
+        face.setColor(QPalette::Button, kFace);
+        QApplication::setPalette(face);
+    }
+    ~CButtonFaceScope() { QApplication::setPalette(m_Saved); }
+    CButtonFaceScope(const CButtonFaceScope&) = delete;
+    CButtonFaceScope& operator=(const CButtonFaceScope&) = delete;
+
+private:
+    QPalette m_Saved;
+};
+
 class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_Face.emplace();
         m_SavedMenuPalette = QApplication::palette("QMenu");
         QPalette menu = m_SavedMenuPalette;
         menu.setColor(QPalette::Window, kMenu);
         QApplication::setPalette(menu, "QMenu");
-        QPalette face = m_Picture.palette();
-        face.setColor(QPalette::Button, kFace);
-        m_Picture.setPalette(face);
     }
     void TearDown() override
     {
         m_Picture.Reset();
+        m_Face.reset();
         QApplication::setPalette(m_SavedMenuPalette, "QMenu");
     }
 
     CPictureEx m_Picture;
 
 private:
+    std::optional<CButtonFaceScope> m_Face;
     QPalette m_SavedMenuPalette;
 };
 

@@ -6,6 +6,7 @@
 #include "res/ResourceIds.h"
 #include "tests/dialogs/TemplateCheck.h"
 #include "tests/support/AccessibleName.h"
+#include "tests/support/DoubleClick.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/ScriptedShell.h"
 
@@ -90,6 +91,13 @@ TEST_F(AboutDlgTest, LinkClickOpensTheMakersPageAndLeavesTheDialogOpen)
     EXPECT_EQ(shell.opened.size(), 1) << "only the left button opens it";
     QTest::mouseClick(Link(), Qt::LeftButton);
     EXPECT_EQ(shell.opened, (QList<QString>{kLinkAddress, kLinkAddress}));
+}
+
+TEST_F(AboutDlgTest, LinkDoubleClickOpensThePageOnce)
+{
+    Open();
+    DoubleClickOnWindow(Link());
+    EXPECT_EQ(shell.opened, QList<QString>{kLinkAddress});
 }
 
 TEST_F(AboutDlgTest, LinkIsReachedWithTabAndOpenedWithSpaceOrEnter)

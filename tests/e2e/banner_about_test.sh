@@ -4,6 +4,7 @@
 # picture pixel for pixel; Alt+B opens About, whose link hands its page to the desktop's opener
 # (a recording xdg-open first on PATH) and leaves BannerClicked alone; Enter closes it. A click on
 # the banner hands the main page to the opener, and the settings file then holds BannerClicked=1.
+# Each is clicked twice in quick succession, as a double click: one page each all the same.
 KEYWR=$1
 DPI=${2:-96}
 ART="$(cd "$(dirname "$0")/../../res/art" && pwd)"
@@ -19,7 +20,8 @@ RECORDER
 chmod +x "$E2E_TMP/bin/xdg-open"
 export PATH="$E2E_TMP/bin:$PATH"
 
-# Waits until the opener has been called N times in all, then checks the last address it got.
+# Waits until the opener has been called N times in all, then, once a further call would have
+# come, checks that none did and the last address it got.
 expect_opened() {
   local count=$1 address=$2
   for _ in $(seq 50); do
@@ -27,6 +29,7 @@ expect_opened() {
     sleep 0.1
   done
   [ -f "$OPENED" ] || fail "the opener was never called (expected $address)"
+  sleep 1
   [ "$(wc -l <"$OPENED")" = "$count" ] || fail "opener calls: $(cat "$OPENED"), expected $count"
   [ "$(tail -n1 "$OPENED")" = "$address" ] || fail "opened '$(tail -n1 "$OPENED")', expected '$address'"
 }
@@ -51,14 +54,15 @@ sleep 0.5
 geometry=$(xdotool getwindowgeometry --shell "$ABOUT")
 width=$(echo "$geometry" | sed -n 's/^WIDTH=//p')
 height=$(echo "$geometry" | sed -n 's/^HEIGHT=//p')
-xdotool mousemove --window "$ABOUT" $(( width * (2 * 57 + 101) / 470 )) $(( height * (2 * 39 + 8) / 110 )) click 1
+xdotool mousemove --window "$ABOUT" $(( width * (2 * 57 + 101) / 470 )) $(( height * (2 * 39 + 8) / 110 )) \
+  click --repeat 2 --delay 80 1
 expect_opened 1 "https://brindlewick.example/keywr.php?source=keywr126"
 xdotool search --onlyvisible --name '^About Keywright$' >/dev/null 2>&1 || fail "the link click closed About"
 key Return
 wait_gone "About Keywright"
 
 # The banner; then the close box stores the settings.
-xdotool mousemove --window "$WINDOW" 234 30 click 1
+xdotool mousemove --window "$WINDOW" 234 30 click --repeat 2 --delay 80 1
 sleep 0.2
 expect_opened 2 "https://brindlewick.example/keywr.html?source=keywr20"
 click_close_button
