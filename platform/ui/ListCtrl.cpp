@@ -30,6 +30,10 @@ CListCtrl::CListCtrl(QWidget* parent)
     const int side = (16 * logicalDpiY() + 48) / 96;
     setIconSize(QSize(side, side));
     setMovement(QListView::Static);
+    // A column may be wider than the list (long passwords). Scrolled by whole columns, the end
+    // of its rows could never come into view, the far end of the range would show nothing,
+    // and the wheel, held to a page of no whole column, would not move at all.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 void CListCtrl::SetListMode()

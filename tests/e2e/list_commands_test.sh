@@ -3,7 +3,8 @@
 # The password list on a real desktop: rows selected with the mouse and the keyboard reach the
 # real clipboard through Ctrl+C, Ctrl+Insert and the right-click menu, exactly and with CR LF
 # between rows only; Alt+T tests the selected password, typed back from the test dialog's own
-# box; Clear brings back the hint the empty list showed at start.
+# box; Clear brings back the hint the empty list showed at start; the wheel brings the ends of
+# rows wider than the list into view.
 KEYWR=$1
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -108,6 +109,37 @@ for _ in $(seq 20); do
   sleep 0.25
 done
 [ "$diff" = 0 ] || fail "the list after Clear differs from the empty list at start in $diff pixels"
+
+# Passwords wider than the list: the rows run past its right edge, and the wheel brings their
+# ends into view.
+click_control 37 105 25 14      # the Length box
+key ctrl+a
+type_text 99
+key alt+g
+# Dark pixels of the rows' text in the last 6 pixels of the list's width (a row's text ends
+# about as far as the width of one character before its column's end).
+ink_at_right() {
+  local w
+  w=$(identify -format '%w' "$E2E_TMP/$1.png")
+  convert "$E2E_TMP/$1.png" -crop "6x$(( 6 * 18 ))+$(( w - 6 ))+0" -colorspace gray \
+    -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+for _ in $(seq 20); do
+  list_shot wide_start
+  ink=$(ink_at_right wide_start)
+  [ "$ink" -gt 0 ] && break
+  sleep 0.25
+done
+[ "$ink" -gt 0 ] || fail "rows of 99 letters do not reach the list's edge"
+xdotool mousemove --window "$WINDOW" 200 $(( LIST_Y + 40 ))
+for _ in 1 2 3; do xdotool click 5; sleep 0.1; done
+for _ in $(seq 20); do
+  list_shot wide_end
+  ink=$(ink_at_right wide_end)
+  [ "$ink" = 0 ] && break
+  sleep 0.25
+done
+[ "$ink" = 0 ] || fail "the wheel did not bring the ends of the rows into view ($ink dark pixels at the edge)"
 
 click_close_button
 wait_exit
