@@ -4,6 +4,8 @@
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/Shell.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace kw {
@@ -37,11 +39,47 @@ QMessageBox::StandardButtons ButtonsOf(unsigned flags)
     }
 }
 
+// A box that asks Yes or No wants one of the two: Escape and the window manager's close do
+// nothing, where Qt would take them for No, and its title bar offers no close button. Boxes
+// with OK or Cancel keep Escape and the close box.
+class CMessageBox final : public QMessageBox {
+public:
+    CMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags)
+        : QMessageBox(IconOf(flags), caption, text, ButtonsOf(flags), owner)
+        , m_MustAnswer((flags & 0xFu) == MB_YESNO)
+    {
+        if (m_MustAnswer)
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_MustAnswer && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_MustAnswer) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    const bool m_MustAnswer;
+};
+
 }  // namespace
 
 int RunMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags)
 {
-    QMessageBox box(IconOf(flags), caption, text, ButtonsOf(flags), owner);
+    CMessageBox box(owner, text, caption, flags);
     switch (ExecModal(box)) {
     case QMessageBox::Ok:
         return IDOK;
