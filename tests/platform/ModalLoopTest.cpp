@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Modal loops ending: the activation goes back to the owner of a box or dialog that was the
 // active window, and stays where it is when another window had it.
-#include "platform/ui/Dialog.h"
 #include "platform/ui/ModalLoop.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Shell.h"
 
 #include <QApplication>
