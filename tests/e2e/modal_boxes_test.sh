@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The test dialog's boxes on a real desktop. The "Correct" box asks Yes or No and has no other
 # answer: Escape and the window manager's close (Alt+F4) leave it and the test dialog open, and
-# Yes and No still work after them. After each round of Test, the right password and No, the
+# Yes and No still work after them; Alt+F4 closes the "Invalid password." box, which has OK. After each round of Test, the right password and No, the
 # main window is the active one again, so that the next Alt+T reaches it.
 KEYWR=$1
 source "$(dirname "$0")/lib.sh"
@@ -37,6 +37,16 @@ password=$(xclip -selection clipboard -o)
 for round in 1 2 3 4 5; do
   key alt+t
   wait_window "Test new password"
+  if [ "$round" = 1 ]; then
+    # The window manager's close does reach a box here: it closes one that has OK.
+    type_text "$password-"
+    key Return
+    wait_window "Invalid password."
+    key alt+F4
+    wait_gone "Invalid password."
+    expect_shown "Test new password" "Alt+F4 on the OK box"
+    key ctrl+a                  # the wrong attempt, selected again
+  fi
   type_text "$password"
   key Return
   wait_window Correct
