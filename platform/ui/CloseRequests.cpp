@@ -96,6 +96,13 @@ void CloseAsCloseBox(QWidget* window)
     const QPointer<QWidget> target(window);
     if (!target)
         return;
+    // An open popup menu would outlive the window and still run the command chosen in it; a
+    // menu closed this way returns no command.
+    for (QWidget* popup = QApplication::activePopupWidget(); popup;) {
+        popup->close();
+        QWidget* next = QApplication::activePopupWidget();
+        popup = next != popup ? next : nullptr;
+    }
     QWidget* top = QApplication::activeModalWidget();
     if (top && top != target) {
         if (auto* dialog = qobject_cast<QDialog*>(top))

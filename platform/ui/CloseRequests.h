@@ -41,9 +41,9 @@ private:
     struct sigaction m_Previous[std::size(kSignals)] = {};
 };
 
-// Closes a window as its close box does. Boxes and dialogs running modally above it are
-// cancelled first, since the close box cannot be reached while they are up; the window is
-// asked again until it has gone.
+// Closes a window as its close box does. Open popup menus are dismissed and boxes and dialogs
+// running modally above it are cancelled first, since the close box cannot be reached while
+// they are up; the window is asked again until it has gone.
 void CloseAsCloseBox(QWidget* window);
 
 }  // namespace kw

@@ -5,6 +5,7 @@
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/ModalLoop.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/SystemMenu.h"
@@ -336,7 +337,7 @@ int CDialog::DoModal()
 {
     if (!Create())
         return -1;
-    m_Result = m_Window->exec();
+    m_Result = ExecModal(*m_Window);
     DestroyWindow();
     return m_Result;
 }

@@ -2,12 +2,12 @@
 #include "platform/ui/Shell.h"
 
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SaveFileDialog.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -15,62 +15,17 @@
 namespace kw {
 namespace {
 
-QMessageBox::Icon IconOf(unsigned flags)
-{
-    switch (flags & 0xF0u) {
-    case MB_ICONERROR:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONWARNING:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
-
 class CDesktopShell final : public IShell {
 public:
     int MessageBox(QWidget* owner, const QString& text, const QString& caption,
                    unsigned flags) override
     {
-        QMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton, owner);
-        switch (flags & 0xFu) {
-        case MB_OKCANCEL:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case MB_YESNO:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        default:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        }
-        switch (box.exec()) {
-        case QMessageBox::Ok:
-            return IDOK;
-        case QMessageBox::Yes:
-            return IDYES;
-        case QMessageBox::No:
-            return IDNO;
-        default:
-            return IDCANCEL;
-        }
+        return RunMessageBox(owner, text, caption, flags);
     }
 
     QString GetSaveFileName(QWidget* owner, const TSaveFileRequest& request) override
     {
-        QFileDialog dialog(owner, request.title, QString(), request.filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(request.defaultSuffix);
-        if (!request.initialName.isEmpty())
-            dialog.selectFile(request.initialName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().constFirst();
+        return RunSaveFileDialog(owner, request);
     }
 
     bool ShellOpen(const QString& target) override

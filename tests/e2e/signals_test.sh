@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The session ends under a running program: SIGTERM, then SIGHUP, to a KeyWr whose options
 # were changed through the window close it as its close box does, so the changes are in the
-# settings file and the program ends normally. SIGTERM also while a box is open over it.
+# settings file and the program ends normally. SIGTERM also while a box is open over it, and
+# while the list's context menu is open.
 # On X11 task bars find the desktop entry by the window's class, which the entry names.
 KEYWR=$1
 source "$(dirname "$0")/lib.sh"
@@ -63,4 +64,22 @@ signal_app TERM
 [ "$(setting LengthValue)" = 1 ] || fail "SIGTERM over a box lost Length: $(setting LengthValue)"
 [ "$(setting PasswordsQuantity)" = 20 ] || fail "SIGTERM over a box lost Quantity"
 [ "$(setting LowerCaseChecked)" = 0 ] || fail "SIGTERM over a box lost LowerCaseChecked"
+
+# SIGTERM with the list's context menu open: the menu goes with the window, which closes and
+# stores as its close box does.
+rm "$SETTINGS_FILE"             # the defaults: six passwords of six lower-case letters
+start_app
+key alt+n                       # tick Numerals
+key alt+g
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+windows_before=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)
+xdotool mousemove --window "$WINDOW" 40 $(( HEIGHT * 147 / 247 + 11 )) click 3   # the first row
+for _ in $(seq 50); do
+  [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -gt "$windows_before" ] && break
+  sleep 0.1
+done
+[ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -gt "$windows_before" ] \
+  || fail "the context menu did not open"
+signal_app TERM
+[ "$(setting NumeralsChecked)" = 1 ] || fail "SIGTERM over the context menu lost NumeralsChecked"
 echo "PASS"

@@ -2,10 +2,12 @@
 // Termination signals and the session's end, turned into a close of the main window.
 #include "platform/ui/CloseRequests.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Shell.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -19,6 +21,9 @@ constexpr TControlTemplate kControls[] = {
 };
 constexpr TDialogTemplate kTemplate{901, u"Closing", 120,  80,       u"MS Sans Serif",
                                     8,   false,      true, kControls};
+constexpr TMenuItem kItems[] = {{11, u"&Copy"}, {12, u"&Test"}};
+constexpr TMenuPopup kPopups[] = {{u"_POPUP_", kItems}};
+constexpr TMenuTemplate kMenu{502, kPopups};
 
 TEST(CloseRequests, EachSignalBecomesOneRequestOnTheUserInterfaceThread)
 {
@@ -98,6 +103,39 @@ TEST(CloseAsCloseBox, CancelsTheBoxesAboveTheWindowFirst)
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(innerResult, QDialog::Rejected);
+}
+
+// A context menu open over the window: it goes with the window, and what it offered can no longer
+// be chosen.
+TEST(CloseAsCloseBox, DismissesAnOpenPopupMenuFirst)
+{
+    CDialog dialog(kTemplate);
+    int chosen = -1;
+    bool menuOpenAfterClose = false;
+    QTimer later;  // the user, a moment after the close, choosing "&Test" if the menu is still up
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, [&menuOpenAfterClose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        menuOpenAfterClose = menu != nullptr;
+        if (!menu)
+            return;
+        menu->setActiveAction(menu->actions().at(1));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            CloseAsCloseBox(dialog.Window());
+            later.start(200);
+        });
+        const std::unique_ptr<CPopupMenu> popup = LoadPopupMenu(kMenu, 0);
+        chosen = popup->TrackPopupMenu(dialog.Window()->mapToGlobal(QPoint(5, 5)), dialog.Window());
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(QTest::qWaitFor([&later] { return !later.isActive(); }, 1000));
+    EXPECT_FALSE(menuOpenAfterClose);
+    EXPECT_EQ(chosen, 0) << "the command of a menu dismissed by the close";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace

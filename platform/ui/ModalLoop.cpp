@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ui/ModalLoop.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QWindow>
+
+namespace kw {
+namespace {
+
+// The owner the program last handed the activation to, until the window system reports an
+// active window. Activation is asynchronous: when a box's answer ends the dialog under it,
+// the dialog ends before the window system has activated it, yet for the user it was the
+// active window.
+QPointer<QWidget>& HandedOver()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void ForgetHandOverOnActivation()
+{
+    static bool connected = false;
+    if (connected || !qApp)
+        return;
+    connected = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
+        if (window)
+            HandedOver().clear();
+    });
+}
+
+// Whether the window is the one the user sees as active. A window that was active and has
+// just been hidden leaves the program's focus empty without another program taking it (the
+// application stays active): the modal window that is ending is then the active one.
+bool IsActiveWindow(const QWidget& window)
+{
+    if (HandedOver() == &window)
+        return true;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus)
+        return focus == window.windowHandle();
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+// Notes, when the dialog is hidden (its loop ending), whether it was the active window.
+class CEndWatcher final : public QObject {
+public:
+    bool m_WasActive = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_WasActive = IsActiveWindow(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+void HandActivationTo(QWidget* owner)
+{
+    if (!owner || !owner->isVisible() || owner->isMinimized())
+        return;
+    HandedOver() = owner;
+    owner->activateWindow();
+    owner->raise();
+}
+
+}  // namespace
+
+int ExecModal(QDialog& dialog)
+{
+    ForgetHandOverOnActivation();
+    CEndWatcher watcher;
+    dialog.installEventFilter(&watcher);
+    const QPointer<QDialog> alive(&dialog);
+    const int result = dialog.exec();
+    if (!alive)
+        return result;
+    dialog.removeEventFilter(&watcher);
+    if (watcher.m_WasActive && dialog.isHidden()) {
+        if (QWidget* parent = dialog.parentWidget())
+            HandActivationTo(parent->window());
+    }
+    return result;
+}
+
+}  // namespace kw
