@@ -67,8 +67,8 @@ protected:
         Bar()->setValue(Bar()->maximum());
         const QRect end = list->visualRect(last);
         EXPECT_TRUE(list->viewport()->rect().contains(QPoint(end.right(), end.center().y())))
-            << what << ": at the far end the last row ends at " << end.right()
-            << " in a list " << width << " wide";
+            << what << ": at the far end the last row ends at " << end.right() << " in a list "
+            << width << " wide";
 
         if (Bar()->maximum() > Bar()->minimum()) {
             Bar()->setValue(Bar()->minimum());
