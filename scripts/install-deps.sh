@@ -18,6 +18,9 @@ build=(
   qt6-base-dev-tools
   libgl-dev
   fonts-dejavu-core
+  # Qt's Wayland platform: in a Wayland session the window is a native Wayland client, with X11
+  # through XWayland as the fallback.
+  qt6-wayland
 )
 test=(
   libgtest-dev

@@ -12,10 +12,11 @@ version=$(sed -n 's/^project(Keywright VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 deb="$build/keywright_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "FAIL: no $deb" >&2; exit 1; }
 
-fields=$(dpkg-deb -f "$deb" Package Version Section Depends Installed-Size)
+fields=$(dpkg-deb -f "$deb" Package Version Section Depends Recommends Installed-Size)
 echo "$fields"
 grep -q '^Section: utils$' <<<"$fields" || { echo "FAIL: section is not utils" >&2; exit 1; }
 grep -q '^Depends: .*libqt6widgets6' <<<"$fields" || { echo "FAIL: Qt Widgets not among the dependencies" >&2; exit 1; }
+grep -q '^Recommends: qt6-wayland$' <<<"$fields" || { echo "FAIL: Qt's Wayland platform not recommended" >&2; exit 1; }
 listing=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/KeyWr ./usr/share/man/man1/KeyWr.1.gz \
             ./usr/share/applications/example.brindlewick.Keywright.desktop \
