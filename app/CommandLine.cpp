@@ -385,11 +385,6 @@ std::optional<QString> NoPasswordCause(const TCommand& command)
     return std::nullopt;
 }
 
-// What the generator gives when all its draws for the first character hit excluded symbols,
-// which happens now and then when almost every symbol is an excluded one. No password reads
-// like it, since a space is never drawn.
-constexpr std::u16string_view kGaveUp = u"ERROR: WRONG OPTIONS";
-
 std::u16string GeneratePassword(const TPasswordOptions& o)
 {
     CPassword password;
@@ -412,8 +407,10 @@ int PrintPasswords(const TCommand& command)
     bool tooManyCollisions = false;
     for (int k = 0; k < command.Quantity && out.State() == CLineWriter::EState::Open;) {
         const std::u16string pwd = GeneratePassword(command.Options);
-        // Not a password: the next attempt draws afresh.
-        if (pwd == kGaveUp)
+        // All the draws for the first character hit excluded symbols, which happens now and then
+        // when almost every symbol is an excluded one: not a password, the next attempt draws
+        // afresh.
+        if (pwd == kGaveUpText)
             continue;
         if (pwd.empty()) {
             ++k;

@@ -4,9 +4,9 @@
 #include "app/ExitCode.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -22,7 +22,7 @@ struct TWindowOption {
 // What Qt 6.4 takes out of the arguments in QCoreApplication, QGuiApplication, QApplication and
 // its xcb platform. -geometry, -title, -icon and the last five act on xcb only; elsewhere Qt
 // leaves them, and the window ignores them.
-constexpr std::array<TWindowOption, 22> kWindowOptions{{
+constexpr TWindowOption kWindowOptions[] = {
     {"platform", true, false},
     {"platformpluginpath", true, false},
     {"platformtheme", true, false},
@@ -45,7 +45,7 @@ constexpr std::array<TWindowOption, 22> kWindowOptions{{
     {"visual", true, false},
     {"nograb", false, false},
     {"dograb", false, false},
-}};
+};
 
 // The argument without its one or two dashes; empty when it has neither.
 std::string_view Undashed(std::string_view argument)
@@ -101,9 +101,9 @@ int WindowOptionSpan(std::string_view argument)
     const std::string_view undashed = Undashed(argument);
     const std::size_t equals = undashed.find('=');
     const std::string_view name = undashed.substr(0, equals);
-    const auto option = std::find_if(kWindowOptions.begin(), kWindowOptions.end(),
+    const auto option = std::find_if(std::begin(kWindowOptions), std::end(kWindowOptions),
                                      [name](const TWindowOption& o) { return o.Name == name; });
-    if (name.empty() || option == kWindowOptions.end())
+    if (name.empty() || option == std::end(kWindowOptions))
         return 0;
     if (equals != std::string_view::npos)
         return option->TakesEquals ? 1 : 0;

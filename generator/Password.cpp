@@ -52,7 +52,7 @@ std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int Lo
     if (plan.Outcome == TPasswordPlan::EOutcome::Nothing)
         return {};
     if (plan.Outcome == TPasswordPlan::EOutcome::EmptyPool)
-        return u"ERROR";
+        return std::u16string(kEmptyPoolText);
 
     std::u16string password;
     password.reserve(static_cast<std::size_t>(std::min(plan.Length, kReserveUpTo)));
@@ -64,7 +64,7 @@ std::u16string CPassword::Generate(int LengthValue, int UpperCaseChecked, int Lo
 
     while (position < plan.Length) {
         if (++draws > kMaxFirstCharacterDraws && password.empty())
-            return u"ERROR: WRONG OPTIONS";
+            return std::u16string(kGaveUpText);
 
         const PoolEntry candidate = plan.Entries[drawIndex.Draw(Random)];
         if (plan.ExcludeDubious && IsDubious(candidate))

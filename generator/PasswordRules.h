@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kw {
 
@@ -13,13 +14,18 @@ using Pool = std::u32string;
 // The draws allowed for the first character before Generate gives up on the options.
 inline constexpr int kMaxFirstCharacterDraws = 255;
 
+// What Generate gives in place of a password when there is no character to draw from, and when
+// it gave up on the first character. Neither can be a password: a space is never drawn.
+inline constexpr std::u16string_view kEmptyPoolText = u"ERROR";
+inline constexpr std::u16string_view kGaveUpText = u"ERROR: WRONG OPTIONS";
+
 // What one set of Generate options comes to before any draw: nothing to make, no character to
 // draw from, or a pool to draw the password from under the given rules. CPassword::Generate
 // samples from it and the strength figures are worked out from it, so the two cannot disagree.
 struct TPasswordPlan {
     enum class EOutcome {
         Nothing,    // the empty string
-        EmptyPool,  // "ERROR"
+        EmptyPool,  // kEmptyPoolText
         Draw,
     };
 

@@ -156,7 +156,7 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
         return strength;
     if (plan.Outcome == TPasswordPlan::EOutcome::EmptyPool) {
         strength.Kind = TStrength::EKind::ErrorText;
-        strength.ErrorText = u"ERROR";
+        strength.ErrorText = kEmptyPoolText;
         return strength;
     }
 
@@ -169,7 +169,7 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
                             : 0);
     if (dubious == pool) {
         strength.Kind = TStrength::EKind::ErrorText;
-        strength.ErrorText = u"ERROR: WRONG OPTIONS";
+        strength.ErrorText = kGaveUpText;
         return strength;
     }
 
@@ -182,7 +182,7 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
         const double chance = std::exp2(logChance);
         const double logRest = std::log1p(-chance) / std::log(2.0);
         if (chance > 0) {
-            strength.ErrorText = u"ERROR: WRONG OPTIONS";
+            strength.ErrorText = kGaveUpText;
             strength.ErrorTextChance = chance;
             strength.EntropyBits =
                 (1 - chance) * password.Entropy - chance * logChance - (1 - chance) * logRest;

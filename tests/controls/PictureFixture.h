@@ -13,7 +13,6 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,7 +94,6 @@ class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Face.emplace();
         m_SavedMenuPalette = QApplication::palette("QMenu");
         QPalette menu = m_SavedMenuPalette;
         menu.setColor(QPalette::Window, kMenu);
@@ -104,14 +102,14 @@ protected:
     void TearDown() override
     {
         m_Picture.Reset();
-        m_Face.reset();
         QApplication::setPalette(m_SavedMenuPalette, "QMenu");
     }
 
+    // Before the picture, so that it holds while the picture lives.
+    CButtonFaceScope m_Face;
     CPictureEx m_Picture;
 
 private:
-    std::optional<CButtonFaceScope> m_Face;
     QPalette m_SavedMenuPalette;
 };
 

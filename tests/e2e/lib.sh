@@ -93,6 +93,15 @@ click_control() {
 }
 click_close_button() { click_control 266 129 43 14; }
 
+# click_row N [BUTTON]: clicks row N (from 0) of the password list. The list starts at 147 of the
+# dialog's 247 units, and a row of an icon and a line of text is 18 pixels high at 96 dpi.
+row_y() {
+  local height
+  height=$(xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p')
+  echo $(( height * 147 / 247 + 2 + 9 + 18 * $1 ))
+}
+click_row() { xdotool mousemove --window "$WINDOW" 40 "$(row_y "$1")" click "${2:-1}"; sleep 0.3; }
+
 key() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 40 "$1"; sleep 0.2; }
 

@@ -9,11 +9,6 @@ KEYWR=$1
 source "$(dirname "$0")/lib.sh"
 start_x
 
-# The rows of the list, in pixels from the window's client area: the list starts at 147 of the
-# dialog's 247 units, and a row of an icon and a line of text is 18 pixels high at 96 dpi.
-row_y() { echo $(( LIST_Y + 2 + 9 + 18 * $1 )); }
-click_row() { xdotool mousemove --window "$WINDOW" 40 "$(row_y "$1")" click "${2:-1}"; sleep 0.3; }
-
 # The list's client area as a picture.
 list_shot() {
   import -window "$WINDOW" -crop "$(( WIDTH - 8 ))x$(( HEIGHT - LIST_Y - 8 ))+4+$(( LIST_Y + 4 ))" +repage "$E2E_TMP/$1.png"

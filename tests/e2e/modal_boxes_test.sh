@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The test dialog's boxes on a real desktop. The "Correct" box asks Yes or No and has no other
 # answer: Escape and the window manager's close (Alt+F4) leave it and the test dialog open, and
-# Yes and No still work after them; Alt+F4 closes the "Invalid password." box, which has OK. After each round of Test, the right password and No, the
-# main window is the active one again, so that the next Alt+T reaches it.
+# Yes and No still work after them; Alt+F4 closes the "Invalid password." box, which has OK.
+# After each round of Test, the right password and No, the main window is the active one again,
+# so that the next Alt+T reaches it.
 KEYWR=$1
 source "$(dirname "$0")/lib.sh"
 start_x
@@ -25,11 +26,8 @@ expect_shown() {
 }
 
 start_app
-eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 key alt+g                       # six passwords of six lower-case letters
-# The first row, clicked (it is 18 pixels high at 96 dpi, below the list's top at 147 of 247 units).
-xdotool mousemove --window "$WINDOW" 40 $(( HEIGHT * 147 / 247 + 11 )) click 1
-sleep 0.3
+click_row 0
 key ctrl+c
 password=$(xclip -selection clipboard -o)
 [[ $password =~ ^[a-z]{6}$ ]] || fail "no password copied from the first row: '$password'"

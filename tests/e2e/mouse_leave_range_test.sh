@@ -11,7 +11,7 @@ length_box() { click_control 37 105 25 14; }
 quantity_box() { click_control 97 105 43 14; }
 generate_button() { click_control 2 129 43 14; }
 
-# Types TEXT into the box that the click BOX_CLICK focuses, replacing what it held.
+# type_into CLICK TEXT: clicks a box with the function CLICK, then types TEXT over what it held.
 type_into() {
   "$1"
   key ctrl+a
@@ -20,8 +20,7 @@ type_into() {
 
 # The rows of the list, one a line, copied through the real clipboard.
 copied_rows() {
-  xdotool mousemove --window "$WINDOW" 40 $(( $(xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p') * 160 / 247 )) click 1
-  sleep 0.3
+  click_row 0
   key ctrl+a
   key ctrl+c
   xclip -selection clipboard -o | tr -d '\r'

@@ -71,9 +71,8 @@ rm "$SETTINGS_FILE"             # the defaults: six passwords of six lower-case 
 start_app
 key alt+n                       # tick Numerals
 key alt+g
-eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 windows_before=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)
-xdotool mousemove --window "$WINDOW" 40 $(( HEIGHT * 147 / 247 + 11 )) click 3   # the first row
+click_row 0 3
 for _ in $(seq 50); do
   [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -gt "$windows_before" ] && break
   sleep 0.1

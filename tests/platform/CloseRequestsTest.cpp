@@ -4,6 +4,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Shell.h"
+#include "tests/platform/OkDialogTemplate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,11 +17,6 @@
 namespace kw {
 namespace {
 
-constexpr TControlTemplate kControls[] = {
-    {1, ControlKind::DefPushButton, u"OK", 60, 60, 40, 14, kTabStop},
-};
-constexpr TDialogTemplate kTemplate{901, u"Closing", 120,  80,       u"MS Sans Serif",
-                                    8,   false,      true, kControls};
 constexpr TMenuItem kItems[] = {{11, u"&Copy"}, {12, u"&Test"}};
 constexpr TMenuPopup kPopups[] = {{u"_POPUP_", kItems}};
 constexpr TMenuTemplate kMenu{502, kPopups};
@@ -86,14 +82,14 @@ TEST(CloseRequestsDeathTest, SignalAfterASessionCloseEndsTheProgramAtOnce)
 
 TEST(CloseAsCloseBox, ClosesAModalDialogThroughItsOwnCancel)
 {
-    CDialog dialog(kTemplate);
+    CDialog dialog(kOkDialogTemplate);
     QTimer::singleShot(0, [&dialog] { CloseAsCloseBox(dialog.Window()); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST(CloseAsCloseBox, CancelsTheBoxesAboveTheWindowFirst)
 {
-    CDialog dialog(kTemplate);
+    CDialog dialog(kOkDialogTemplate);
     int innerResult = -1;
     QTimer::singleShot(0, [&] {
         // A box opened from a handler, with its own modal loop inside the window's.
@@ -109,7 +105,7 @@ TEST(CloseAsCloseBox, CancelsTheBoxesAboveTheWindowFirst)
 // be chosen.
 TEST(CloseAsCloseBox, DismissesAnOpenPopupMenuFirst)
 {
-    CDialog dialog(kTemplate);
+    CDialog dialog(kOkDialogTemplate);
     int chosen = -1;
     bool menuOpenAfterClose = false;
     QTimer later;  // the user, a moment after the close, choosing "&Test" if the menu is still up

@@ -4,6 +4,7 @@
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Shell.h"
+#include "tests/platform/OkDialogTemplate.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,12 +15,6 @@
 
 namespace kw {
 namespace {
-
-constexpr TControlTemplate kControls[] = {
-    {1, ControlKind::DefPushButton, u"OK", 60, 60, 40, 14, kTabStop},
-};
-constexpr TDialogTemplate kTemplate{902, u"Owned", 120,  80,       u"MS Sans Serif",
-                                    8,   false,    true, kControls};
 
 bool BecomesActive(QWidget& window)
 {
@@ -37,7 +32,7 @@ void Answer(QMessageBox::StandardButton button)
 
 TEST(ModalLoop, EndingWhileActiveHandsTheActivationToTheOwner)
 {
-    CDialog main(kTemplate);
+    CDialog main(kOkDialogTemplate);
     ASSERT_TRUE(main.Create());
     main.Window()->show();
     ASSERT_TRUE(BecomesActive(*main.Window()));
@@ -49,7 +44,7 @@ TEST(ModalLoop, EndingWhileActiveHandsTheActivationToTheOwner)
 
     // A dialog ended by the answer of a box over it, in the same handler: the dialog ends
     // before the window system has activated it again, yet it was the active one.
-    CDialog owned(kTemplate, &main);
+    CDialog owned(kOkDialogTemplate, &main);
     QTimer::singleShot(0, [&owned] {
         ASSERT_TRUE(BecomesActive(*owned.Window()));
         QTimer::singleShot(0, [] { Answer(QMessageBox::No); });
