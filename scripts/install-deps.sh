@@ -37,6 +37,12 @@ test=(
   desktop-file-utils
   appstream
   man-db
+  # The Wayland end-to-end suite: a headless compositor, its keyboard, screenshots, clipboard.
+  sway
+  wtype
+  grim
+  wl-clipboard
+  python3
 )
 bench=(
   libbenchmark-dev

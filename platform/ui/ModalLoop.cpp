@@ -59,9 +59,18 @@ protected:
     }
 };
 
+// On Wayland the compositor itself gives the focus back to the owner of a closing dialog, and a
+// program cannot take the activation for itself. Qt's request for it there reads the platform
+// window of the focus window, which a box's answer ending the dialog under it has already
+// destroyed: the program crashed.
+bool CompositorHandsActivationBack()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void HandActivationTo(QWidget* owner)
 {
-    if (!owner || !owner->isVisible() || owner->isMinimized())
+    if (!owner || !owner->isVisible() || owner->isMinimized() || CompositorHandsActivationBack())
         return;
     HandedOver() = owner;
     owner->activateWindow();
