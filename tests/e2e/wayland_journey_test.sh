@@ -136,11 +136,44 @@ keys -k Return
 wait_gone "About Keywright"
 wait_focused Keywright
 
+# The wait cursor shows during a long Generate, though the work holds the event loop: the
+# pointer rests on the dialog's free area, beside the banner, which nothing repaints.
+click_control 97 105 43 14      # Quantity
+keys -M ctrl -k a -m ctrl
+type_text 100000
+click_control 37 105 25 14      # Length
+keys -M ctrl -k a -m ctrl
+type_text 99
+window_rect Keywright
+spot_x=$(( WIN_X + WIN_W - 30 )) spot_y=$(( WIN_Y + WIN_H * 15 / 247 ))
+pointer move "$spot_x" "$spot_y"
+sleep 0.5
+cursor_shot() { grim -c -g "$(( spot_x - 20 )),$(( spot_y - 20 )) 40x40" "$E2E_TMP/$1.png"; }
+cursor_shot idle_cursor
+wtype -s "$WTYPE_WAIT" -M alt -k g -m alt &
+press=$!
+busy=0 idle_again=0
+for sample in $(seq 600); do
+  cursor_shot cursor
+  if ! cmp -s "$E2E_TMP/idle_cursor.png" "$E2E_TMP/cursor.png"; then
+    [ "$busy" = 1 ] || cp "$E2E_TMP/cursor.png" "$E2E_TMP/shots/scale${SCALE}_busy_cursor.png"
+    busy=1
+  elif [ "$busy" = 1 ]; then
+    idle_again=1        # the press is over
+    break
+  fi
+  kill -0 "$press" 2>/dev/null || [ "$sample" -lt 150 ] || break
+done
+wait "$press"
+[ "$busy" = 1 ] || fail "the pointer kept its idle cursor all through a Generate of 100000 rows"
+[ "$idle_again" = 1 ] || fail "the wait cursor stayed after the Generate"
+
 # A changed option, then the compositor's close: the option is stored as by the close box.
 keys -M alt -k n -m alt
+shot "scale${SCALE}_before_close"
 swaymsg -q "[app_id=\"$APP_ID\" title=\"^Keywright\$\"]" kill
 for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "the compositor's close did not end the program"
 wait "$APP_PID" || fail "KeyWr ended with $?"
 APP_PID=""
-[ "$(setting NumeralsChecked)" = 1 ] || fail "Numerals not stored after the compositor's close"
+[ "$(setting NumeralsChecked)" = 1 ] || fail "Numerals not stored after the compositor's close: $(cat "$SETTINGS_FILE" 2>&1)"
