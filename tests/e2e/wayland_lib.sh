@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Shared helpers for the end-to-end tests on Wayland: a private headless sway, a private settings
-# folder, and the real program as a native Wayland client, driven by wtype and sway's own seat.
+# folder, and the real program as a native Wayland client, driven by wtype and a virtual mouse.
 # sway refuses to run as root, so under root (as in CI) it runs as an unprivileged user that is
 # created once; the program and the tools stay with the caller and reach the compositor by the
 # socket's full path.
@@ -63,15 +63,16 @@ EOF
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$E2E_TMP/sway.conf" \
     >"$E2E_TMP/sway.log" 2>&1 &
   SWAY_PID=$!
-  local sock=""
+  local sock="" display=""
   for _ in $(seq 100); do
-    sock=$(find "$run" -maxdepth 1 -name 'sway-ipc.*.sock' 2>/dev/null | head -n1)
-    [ -n "$sock" ] && [ -S "$run/wayland-1" ] && break
+    sock=$(find "$run" -maxdepth 1 -type s -name 'sway-ipc.*.sock' 2>/dev/null | head -n1)
+    display=$(find "$run" -maxdepth 1 -type s -name 'wayland-*' 2>/dev/null | head -n1)
+    [ -n "$sock" ] && [ -n "$display" ] && break
     kill -0 "$SWAY_PID" 2>/dev/null || fail "sway did not start: $(cat "$E2E_TMP/sway.log")"
     sleep 0.1
   done
-  [ -n "$sock" ] || fail "sway did not start: $(cat "$E2E_TMP/sway.log")"
-  export WAYLAND_DISPLAY="$run/wayland-1" SWAYSOCK="$sock"
+  [ -n "$sock" ] && [ -n "$display" ] || fail "sway did not start: $(cat "$E2E_TMP/sway.log")"
+  export WAYLAND_DISPLAY="$display" SWAYSOCK="$sock"
   LAYOUT_SIZE="$(( 1280 / scale ))x$(( 1024 / scale ))"
   for _ in $(seq 50); do swaymsg -t get_outputs >/dev/null 2>&1 && return; sleep 0.1; done
   fail "sway does not answer on $SWAYSOCK"
