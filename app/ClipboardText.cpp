@@ -11,10 +11,6 @@
 namespace kw {
 namespace {
 
-// The passwords live scattered in the run's set; asking for a few rows ahead keeps several
-// memory reads in flight together instead of one after the other.
-constexpr qsizetype kFetchAhead = 16;
-
 // A text of millions of units is fresh memory, and its first touch of every 4 KiB page costs
 // more than the copy itself on some machines: ask for huge pages where the kernel offers them
 // on request. Only an advice: without it the text is the same.
@@ -38,22 +34,17 @@ QString ClipboardText(const CPasswordRows& rows, const QList<int>& selected)
         return {};
     // The whole length first; then the text is written once into a string of exactly that size.
     qsizetype units = 2 * (count - 1);
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i + kFetchAhead < count)
-            __builtin_prefetch(&rows.Text(selected[i + kFetchAhead]));
+    for (qsizetype i = 0; i < count; ++i)
         units += static_cast<qsizetype>(rows.Text(selected[i]).size());
-    }
     QString text(units, Qt::Uninitialized);
     AdviseHugePages(text.data(), static_cast<std::size_t>(units) * sizeof(char16_t));
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < count; ++i) {
-        if (i + kFetchAhead < count)
-            __builtin_prefetch(rows.Text(selected[i + kFetchAhead]).data());
         if (i > 0) {
             *out++ = u'\r';
             *out++ = u'\n';
         }
-        const std::u16string& password = rows.Text(selected[i]);
+        const std::u16string_view password = rows.Text(selected[i]);
         std::memcpy(out, password.data(), password.size() * sizeof(char16_t));
         out += password.size();
     }

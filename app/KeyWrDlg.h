@@ -5,12 +5,13 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
 
+#include "generator/PasswordSet.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace kw {
@@ -44,8 +45,10 @@ public:
     int PrononceValue = 0;
     int PasswordsQuantity = 0;
 
-    // Every password accepted in this run, ordered by UTF-16 code unit, and the collisions.
-    std::set<std::u16string> m_UsedPasswords;
+    // Every password accepted in this run, and the collisions. The set is a flat hash table: a
+    // test costs about the same whether it holds a hundred passwords or a million, where a tree
+    // of strings costs a cache miss at every level.
+    CPasswordSet m_UsedPasswords;
     std::uint32_t m_Collisions = 0;
 
     const QIcon& DialogIcon() const { return m_hIcon; }

@@ -46,16 +46,15 @@ void CKeyWrDlg::OnGenerate()
     PasswordsQuantity = std::min(PasswordsQuantity, upper);
 
     // Rows join the list in one batch; the user cannot act before the press ends or warns.
-    std::vector<const std::u16string*> fresh;
+    std::vector<std::u16string> fresh;
     for (int k = 0; k < PasswordsQuantity;) {
         std::u16string pwd = GeneratePassword();
         if (pwd.empty()) {
             ++k;
             continue;
         }
-        const auto [where, inserted] = m_UsedPasswords.insert(std::move(pwd));
-        if (inserted) {
-            fresh.push_back(&*where);
+        if (m_UsedPasswords.Insert(pwd)) {
+            fresh.push_back(std::move(pwd));
             ++k;
             continue;
         }

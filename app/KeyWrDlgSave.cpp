@@ -107,7 +107,7 @@ void CKeyWrDlg::OnSave()
     bool written = true;
     std::string line;
     for (int row = 0; row < m_Rows->rowCount(); ++row) {
-        const std::u16string& text = m_Rows->Text(row);
+        const std::u16string_view text = m_Rows->Text(row);
         line.clear();
         if (const std::size_t stop = AppendLatin1(text, line); stop < text.size()) {
             ReportNotLatin1(row, text, stop, file->FilePath());

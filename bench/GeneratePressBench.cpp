@@ -2,10 +2,10 @@
 // bench_generate_press [PRESSES]: opens the main dialog offscreen and shown, on a settings folder
 // of its own, asks for 100000 passwords of 16 characters from upper case, lower case, numerals
 // and special symbols, and presses Generate PRESSES times (default 10). A press is timed until
-// the list has laid out its new rows and painted its last row, not only until the handler
-// returns: the list lays its rows out later, from the event loop, a batch per timer tick, and
-// every insertion starts that layout again from row 0. Then it times what a user does next with
-// a full list: select all, scroll to the middle and repaint, read the selected texts.
+// the list has placed its new rows and painted its last row, not only until the handler
+// returns, so that a list which laid its rows out later, from the event loop, would pay for it
+// here. Then it times what a user does next with a full list: select all, scroll to the middle
+// and repaint, read the selected texts.
 // Ends with lines `key=value` that bench/run.sh reads.
 #include "app/ClipboardText.h"
 #include "app/KeyWrApp.h"

@@ -46,7 +46,7 @@ using bench::MsSince;
 void Fill(CKeyWrDlg& dialog, int rows)
 {
     std::uint64_t state = 0x9E3779B97F4A7C15u;
-    std::vector<const std::u16string*> fresh;
+    std::vector<std::u16string> fresh;
     fresh.reserve(static_cast<std::size_t>(rows));
     std::u16string row(16, u' ');
     while (static_cast<int>(fresh.size()) < rows) {
@@ -56,9 +56,8 @@ void Fill(CKeyWrDlg& dialog, int rows)
             state ^= state << 17;
             c = static_cast<char16_t>(u'!' + state % 94);
         }
-        const auto [where, inserted] = dialog.m_UsedPasswords.insert(row);
-        if (inserted)
-            fresh.push_back(&*where);
+        if (dialog.m_UsedPasswords.Insert(row))
+            fresh.push_back(row);
     }
     dialog.Rows().Append(fresh);
 }

@@ -135,7 +135,7 @@ TEST_F(GenerateTest, SingleDigitsAreNeverRepeatedInARunEvenAfterTheRowsAreCleare
         EXPECT_TRUE(all.insert(row).second) << "repeated " << row.toStdString();
     }
     EXPECT_EQ(all.size(), 10u) << "all ten digits over the run, each once";
-    EXPECT_EQ(dialog->m_UsedPasswords.size(), 10u);
+    EXPECT_EQ(dialog->m_UsedPasswords.Size(), 10u);
     EXPECT_GE(Warnings(), 1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(GenerateTest, NewRowsFollowTheExistingOnesWithImageZero)
         EXPECT_EQ(both[row].size(), 12);
         EXPECT_EQ(list->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey(),
                   icon);
-        EXPECT_TRUE(dialog->m_UsedPasswords.count(both[row].toStdU16String()));
+        EXPECT_TRUE(dialog->m_UsedPasswords.Contains(both[row].toStdU16String()));
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(GenerateTest, AfterTheWarningRowsAndStateStayAndTheNextPressStartsAfresh)
     Set({.numerals = true, .length = "2", .quantity = "201"});
     Press();  // slot 0 again; every collision from here on reaches 201 at once
     EXPECT_GE(Rows().size(), 11);
-    EXPECT_EQ(dialog->m_UsedPasswords.size(), static_cast<std::size_t>(Rows().size()));
+    EXPECT_EQ(dialog->m_UsedPasswords.Size(), static_cast<std::size_t>(Rows().size()));
 }
 
 TEST_F(GenerateTest, WaitCursorStaysUntilTheWarningHasBeenClosed)

@@ -289,12 +289,12 @@ TEST_F(ListTest, EmptyListShowsTheHintUntilRowsArriveAndAgainAfterClear)
     EXPECT_TRUE(Ink(withRows, farText).isEmpty()) << "the rows take the hint's place";
 
     Select({0, 2});
-    const std::size_t used = dialog->m_UsedPasswords.size();
+    const std::size_t used = dialog->m_UsedPasswords.Size();
     dialog->m_Collisions = 4;
     dialog->control<QPushButton>(IDC_CLEAR)->click();
     EXPECT_EQ(list->GetItemCount(), 0);
     EXPECT_EQ(list->GetSelectedCount(), 0);
-    EXPECT_EQ(dialog->m_UsedPasswords.size(), used) << "Clear keeps the run's passwords";
+    EXPECT_EQ(dialog->m_UsedPasswords.Size(), used) << "Clear keeps the run's passwords";
     EXPECT_EQ(dialog->m_Collisions, 4u);
     expectHint("after Clear");
 

@@ -28,10 +28,9 @@ protected:
     // Appends rows as Generate does: each text enters the run's set, and the row refers to it.
     void AddRows(const std::vector<std::u16string>& texts)
     {
-        std::vector<const std::u16string*> rows;
         for (const std::u16string& text : texts)
-            rows.push_back(&*dialog->m_UsedPasswords.insert(text).first);
-        dialog->Rows().Append(rows);
+            dialog->m_UsedPasswords.Insert(text);
+        dialog->Rows().Append(texts);
     }
     // Rows "pw0", "pw1", ... as many as asked.
     void AddNumberedRows(int count)

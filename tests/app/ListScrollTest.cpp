@@ -108,5 +108,25 @@ TEST_F(ListScrollTest, ClearAndGenerateLeaveEveryRowWithinReach)
     }
 }
 
+// The keys reach the last row as soon as a press has ended, before the event loop has turned, and
+// the scroll range once the scroll bar has had its turn to show: on the first press and on one
+// that adds to a list of many rows.
+TEST_F(ListScrollTest, TheLastRowIsWithinReachAsSoonAsThePressEnds)
+{
+    constexpr int kQuantity = 20000;
+    dialog->control<QLineEdit>(IDC_QUANTITY)->setText(QString::number(kQuantity));
+    for (int press = 1; press <= 2; ++press) {
+        Press(IDC_GENERATE);
+        const int rows = list->GetItemCount();
+        ASSERT_EQ(rows, press * kQuantity);
+        const std::string what = "press " + std::to_string(press);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_End);
+        EXPECT_EQ(list->currentIndex().row(), rows - 1) << what << ": End";
+        QCoreApplication::processEvents();
+        ExpectEveryRowReachable(what);
+    }
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -241,7 +241,7 @@ TEST_F(OptionControlsTest, StoredControlCharactersStayInTheSettingButNotInPasswo
     dialog->OnGenerate();
     ASSERT_EQ(dialog->Rows().rowCount(), 6);
     for (int row = 0; row < dialog->Rows().rowCount(); ++row) {
-        const QString password = QString::fromStdU16String(dialog->Rows().Text(row));
+        const QString password = QStringView(dialog->Rows().Text(row)).toString();
         EXPECT_EQ(password.size(), 12);
         for (QChar c : password)
             EXPECT_TRUE(QStringLiteral("abcd").contains(c)) << password.toStdString();

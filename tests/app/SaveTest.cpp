@@ -64,10 +64,9 @@ protected:
     // Puts rows into the list as Generate leaves them: each password kept in the run's set.
     void SetRows(const std::vector<std::u16string>& rows)
     {
-        std::vector<const std::u16string*> fresh;
         for (const std::u16string& row : rows)
-            fresh.push_back(&*dialog->m_UsedPasswords.insert(row).first);
-        dialog->Rows().Append(fresh);
+            dialog->m_UsedPasswords.Insert(row);
+        dialog->Rows().Append(rows);
     }
 
     // Presses Save; the save dialog answers with path.
@@ -117,7 +116,7 @@ TEST_F(SaveTest, EveryRowIsWrittenAsSingleBytesWithCrLfThenTheFileIsOpened)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialog->Rows().Clear();
-        dialog->m_UsedPasswords.clear();
+        dialog->m_UsedPasswords = CPasswordSet();
         SetRows(c.rows);
         shell.opened.clear();
         const QString path = folder.Path(QString::fromUtf8(c.name) + ".txt");
@@ -201,7 +200,7 @@ TEST_F(SaveTest, ACharacterBeyondLatin1StopsBeforeItsRowAndIsNamed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialog->Rows().Clear();
-        dialog->m_UsedPasswords.clear();
+        dialog->m_UsedPasswords = CPasswordSet();
         shell.messageBoxes.clear();
         shell.opened.clear();
         SetRows({u"abcd", c.bad, u"wxyz"});
