@@ -37,6 +37,11 @@ test=(
   desktop-file-utils
   appstream
   man-db
+  # The screen reader bus: the tree of the dialogs read through AT-SPI in a private session bus.
+  at-spi2-core
+  dbus-daemon
+  dbus-bin
+  python3-pyatspi
 )
 bench=(
   libbenchmark-dev
