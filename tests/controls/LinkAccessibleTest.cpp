@@ -73,8 +73,10 @@ TEST_F(LinkAccessibleTest, StaticLinkIsALinkNamedByItsTextWhosePressOpensItsTarg
         << "its own text, while it has no target";
     link->SetTarget("https://brindlewick.example/keywr.php?source=keywr126");
     Press(face);
-    EXPECT_EQ(m_Shell.opened.back(), "https://brindlewick.example/keywr.php?source=keywr126");
-    EXPECT_EQ(m_Shell.opened.size(), 2) << "one page a press";
+    EXPECT_EQ(m_Shell.opened,
+              (QList<QString>{"https://brindlewick.example",
+                              "https://brindlewick.example/keywr.php?source=keywr126"}))
+        << "one page a press";
 }
 
 }  // namespace
