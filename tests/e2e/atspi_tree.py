@@ -4,8 +4,8 @@
 
 Run by atspi_test.sh, with the program already up on a private bus and display:
   atspi_tree.py tree      the main, test and About dialogs held against the tables below, the
-                          retype box's text kept from the bus while masked, and the three links
-                          pressed through their action;
+                          check boxes and the three links worked through their actions, and the
+                          retype box's text kept from the bus while masked;
   atspi_tree.py generate  Generate pressed through its action: the new rows appear as list
                           items, their names the passwords and their selection readable.
 The pages the links open are read from the file named by KW_OPENED (a recording opener).
@@ -262,6 +262,14 @@ def check_tree():
     main = wait_window("Keywright")
     hold_against(MAIN, main, "main dialog")
 
+    # A reader's toggle reaches the dialog as a click does: the box it governs follows.
+    other = control(main, "check box", "Other (your symbols)")
+    symbols = control(main, "text", "Your symbols")
+    act(other, "Toggle")
+    wait_for("the own symbols box to be enabled by its check box", lambda: ON <= states(symbols))
+    act(other, "Toggle")
+    wait_for("the own symbols box to be disabled again", lambda: not ON & states(symbols))
+
     items = press_generate(main, 6)
     act(items[1], "Toggle")
     act(control(main, "push button", "Test"), "Press")
@@ -292,7 +300,7 @@ def check_tree():
         raise Failure(f"the masked box gives its text away: {leaked}")
 
     # Shown, it is a plain text box whose text a reader may read.
-    click_centre(control(test, "check box", "Show password"))
+    act(control(test, "check box", "Show password"), "Toggle")
     wait_for("the box to be unmasked", lambda: any(
         c.getRoleName() == "text" and c.name == "Just test it:" for c in children(test)))
     hold_against(test_dialog("text", show_checked=True), test, "test dialog, password shown")
