@@ -12,9 +12,7 @@ namespace {
 
 class CCheckBoxAccessible final : public QAccessibleWidget {
 public:
-    explicit CCheckBoxAccessible(QCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox)
-    {
-    }
+    explicit CCheckBoxAccessible(QCheckBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override
     {
