@@ -37,12 +37,16 @@ xdotool mousemove 1270 1010  # no tool tip over the controls
 # Started once the display is up, so that the launcher also names its bus on the screen.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
 BUS_PID=$!
-for _ in $(seq 100); do
+bus_up() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 100); do
+  bus_up && break
   kill -0 "$BUS_PID" 2>/dev/null || fail "the accessibility bus launcher ended: $(cat "$E2E_TMP/bus.log")"
   sleep 0.1
 done
+bus_up || fail "the accessibility bus launcher did not take its name: $(cat "$E2E_TMP/bus.log")"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_app
