@@ -30,4 +30,9 @@ void CBanner::Activate()
         m_Clicked();
 }
 
+QString CBanner::LinkText() const
+{
+    return Target().isEmpty() ? windowTitle() : Target();
+}
+
 }  // namespace kw

@@ -23,7 +23,9 @@ public:
     // Called after every click has opened the target, whatever the desktop did with it.
     void SetClickedHandler(std::function<void()> handler);
     // What a left click does: stop the animation, open the target, report the click.
-    void Activate();
+    void Activate() override;
+    // A picture has no text: the page it opens names it.
+    QString LinkText() const override;
 
 private:
     std::function<void()> m_Clicked;

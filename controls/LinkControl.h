@@ -3,8 +3,10 @@
 // What makes a control a web link, whatever control it is: the link cursor, the target with its
 // underlined font, the left click (a double click adds nothing to it), and the keyboard (Tab
 // reaches it, though it never takes the focus when the dialog opens or from a click; Space or Enter
-// acts as a click; a dotted frame shows the focus). `Derived::Activate` is what a click does.
+// acts as a click; a dotted frame shows the focus), and a screen reader's link with a press
+// action. `Derived::Activate` is what a click does, `Derived::LinkText` its name by default.
 
+#include "controls/LinkAccessible.h"
 #include "controls/LinkTarget.h"
 
 #include <QCursor>
@@ -15,9 +17,13 @@
 namespace kw {
 
 template <class Derived, class Base>
-class TLinkControl : public Base {
+class TLinkControl : public Base, public ILinkActivation {
 public:
-    explicit TLinkControl(QWidget* parent) : Base(parent) { this->setFocusPolicy(Qt::TabFocus); }
+    explicit TLinkControl(QWidget* parent) : Base(parent)
+    {
+        this->setFocusPolicy(Qt::TabFocus);
+        InstallLinkAccessibility();
+    }
 
     // The cursor shown while the mouse is over the control; the default one until then.
     void SetLinkCursor(const QCursor& cursor) { this->setCursor(cursor); }

@@ -19,7 +19,8 @@ public:
     static QWidget* FromTemplate(const TControlTemplate& control, QWidget* parent);
 
     // What a left click does: open the target.
-    void Activate();
+    void Activate() override;
+    QString LinkText() const override { return text(); }
 };
 
 }  // namespace kw

@@ -43,6 +43,11 @@ test=(
   grim
   wl-clipboard
   python3
+  # The screen reader bus: the tree of the dialogs read through AT-SPI in a private session bus.
+  at-spi2-core
+  dbus-daemon
+  dbus-bin
+  python3-pyatspi
 )
 bench=(
   libbenchmark-dev

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ControlFactory.h"
 
+#include "platform/ui/CheckBoxAccessible.h"
 #include "platform/ui/ControlCharacterFilter.h"
 #include "platform/ui/IconLabel.h"
 #include "platform/ui/ListCtrl.h"
@@ -77,6 +78,7 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent)
         widget->setFocusPolicy(Qt::NoFocus);
         break;
     case ControlKind::CheckBox:
+        InstallCheckBoxAccessibility();
         widget = new QCheckBox(text, parent);
         widget->setFocusPolicy(inputFocus);
         break;

@@ -7,12 +7,15 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace kw {
 namespace {
@@ -45,9 +48,15 @@ constexpr TDialogTemplate kTemplate{902, u"Named", 120,   120,       u"MS Sans S
 
 class CNamedDlg : public CDialog {
 public:
-    CNamedDlg() : CDialog(kTemplate) { on(26, Notify::RightClick, &CNamedDlg::OnMenu); }
+    CNamedDlg() : CDialog(kTemplate)
+    {
+        on(26, Notify::RightClick, &CNamedDlg::OnMenu);
+        on(25, Notify::Clicked, &CNamedDlg::OnLoud);
+    }
     void OnMenu() { ++menus; }
+    void OnLoud() { louds.push_back(static_cast<QAbstractButton*>(GetDlgItem(25))->isChecked()); }
     int menus = 0;
+    std::vector<bool> louds;  // the box's mark as each click reached the dialog
 };
 
 TEST(Accessibility, EveryControlIsNamedByItsTextItsLabelOrTheTable)
@@ -81,6 +90,36 @@ TEST(Accessibility, EveryControlIsNamedByItsTextItsLabelOrTheTable)
 
     for (auto* arrow : dialog.GetDlgItem(22)->findChildren<QAbstractButton*>())
         EXPECT_FALSE(AccessibleName(arrow).isEmpty()) << arrow->objectName().toStdString();
+}
+
+// A reader's toggle is a click, as Space or the mouse gives: the dialog hears of every change.
+TEST(Accessibility, CheckBoxToggleActionClicksTheBox)
+{
+    CNamedDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(25));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(face->state().checkable);
+    EXPECT_FALSE(face->state().checked);
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_FALSE(actions->actionNames().isEmpty());
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    EXPECT_EQ(actions->actionNames().front(), toggle);
+    EXPECT_EQ(actions->keyBindingsForAction(toggle),
+              QStringList{QKeySequence(Qt::ALT | Qt::Key_L).toString(QKeySequence::NativeText)});
+
+    actions->doAction(toggle);
+    EXPECT_TRUE(face->state().checked);
+    actions->doAction(toggle);
+    EXPECT_FALSE(face->state().checked);
+    EXPECT_EQ(dialog.louds, (std::vector<bool>{true, false}));
+
+    dialog.GetDlgItem(25)->setEnabled(false);
+    actions->doAction(toggle);
+    EXPECT_FALSE(face->state().checked) << "a disabled box takes no toggle";
+    EXPECT_EQ(dialog.louds.size(), 2u);
 }
 
 }  // namespace
