@@ -95,7 +95,8 @@ CBigCount CBigCount::DrawBelow(IRandomSource& random) const
     // the draws are kept.
     const int topBits = std::bit_width(m_Limbs.back());
     const int topBytes = (topBits + 7) / 8;
-    const std::uint32_t topMask = topBits == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << topBits) - 1;
+    const std::uint32_t topMask =
+        topBits == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << topBits) - 1;
     CBigCount drawn;
     drawn.m_Limbs.resize(m_Limbs.size());
     do {

@@ -29,10 +29,10 @@ constexpr int kRejectionTries = 64;
 }  // namespace
 
 CEveryClassDraw::CEveryClassDraw(TPasswordPlan plan, int rejectionTries)
-    : m_Plain(std::move(plan)),
-      m_EntryClasses(EntryClasses(m_Plain.Plan())),
-      m_Wanted(m_Plain.Plan().ClassesOn),
-      m_Groups(GroupEntries(m_Plain.Plan(), true))
+    : m_Plain(std::move(plan))
+    , m_EntryClasses(EntryClasses(m_Plain.Plan()))
+    , m_Wanted(m_Plain.Plan().ClassesOn)
+    , m_Groups(GroupEntries(m_Plain.Plan(), true))
 {
     const int length = m_Plain.Plan().Length;
     for (const TEntryGroup& group : m_Groups)
@@ -70,9 +70,8 @@ CEveryClassDraw::CEveryClassDraw(TPasswordPlan plan, int rejectionTries)
     }
 
     if (rejectionTries == kAutomatic)
-        rejectionTries = Possible() && EveryClassChance(m_Plain.Plan()) >= kRejectionShare
-                             ? kRejectionTries
-                             : 0;
+        rejectionTries =
+            Possible() && EveryClassChance(m_Plain.Plan()) >= kRejectionShare ? kRejectionTries : 0;
     m_RejectionTries = rejectionTries;
 }
 

@@ -24,9 +24,9 @@ void AppendEntry(std::u16string& password, PoolEntry entry)
 }
 
 CPlannedDraw::CPlannedDraw(TPasswordPlan plan)
-    : m_Plan(std::move(plan)), m_DrawIndex(std::max<std::size_t>(m_Plan.Entries.size(), 1))
-{
-}
+    : m_Plan(std::move(plan))
+    , m_DrawIndex(std::max<std::size_t>(m_Plan.Entries.size(), 1))
+{}
 
 bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
                         const std::uint8_t* entryClasses, std::uint8_t* classesSeen) const

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -477,6 +478,22 @@ TEST_F(CommandLine, GivingUpIsNotPrintedAsAPassword)
     EXPECT_EQ(run.Exit, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, "a\n");
+}
+
+// The command line needs Qt Core alone: a run loads neither Qt Gui nor Widgets, nor what they
+// pull in, which cost most of a short run's time.
+TEST_F(CommandLine, LoadsNoGuiLibrary)
+{
+    ::setenv("LD_DEBUG", "libs", 1);
+    const TProgramRun run = Run({"--generate", "1"});
+    ::unsetenv("LD_DEBUG");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(Lines(run.Out).size(), 1u);
+    ASSERT_NE(run.Err.find("calling init: "), std::string::npos) << "no library list";
+    EXPECT_NE(run.Err.find("libQt6Core.so"), std::string::npos);
+    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libxcb", "libX11", "libGL",
+                            "libEGL", "libwayland", "libfontconfig", "libfreetype"})
+        EXPECT_EQ(run.Err.find(gui), std::string::npos) << gui;
 }
 
 // `KeyWr --generate 100000 | head -1`: the reader goes after one line and KeyWr ends at once,

@@ -80,10 +80,7 @@ const FigureCase kFigures[] = {
      std::log2(20.0),
      std::log2(20.0)},
     // Dubious numerals are left out: 8 numerals and the "x", so 16 passwords.
-    {"DubiousLeftOut",
-     {.length = 2, .numerals = 1, .dubious = 1, .other = 1, .own = u"x"},
-     4,
-     4},
+    {"DubiousLeftOut", {.length = 2, .numerals = 1, .dubious = 1, .other = 1, .own = u"x"}, 4, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, EveryClassFigures, testing::ValuesIn(kFigures),
@@ -92,8 +89,14 @@ INSTANTIATE_TEST_SUITE_P(Options, EveryClassFigures, testing::ValuesIn(kFigures)
 // Alternating, four characters have two non-vowels for a numeral, a symbol and the own "?".
 TEST(EveryClassFigures, OptionsThatNoPasswordSatisfiesMakeNone)
 {
-    PasswordOptions o{.length = 4, .upper = 1, .numerals = 1, .special = 1, .other = 1,
-                            .own = u"?", .prononce = 1, .level = 2};
+    PasswordOptions o{.length = 4,
+                      .upper = 1,
+                      .numerals = 1,
+                      .special = 1,
+                      .other = 1,
+                      .own = u"?",
+                      .prononce = 1,
+                      .level = 2};
     EXPECT_EQ(MeasureEveryClass(o).Kind, TStrength::EKind::NoPassword);
     EXPECT_EQ(EveryClassChance(Plan(o)), 0);
     EXPECT_FALSE(CEveryClassDraw(Plan(o)).Possible());
@@ -232,8 +235,11 @@ TEST(BigCount, SumsProductsDifferencesAndOrder)
     CBigCount power = square;
     power += CBigCount(max).Times(2);
     power += CBigCount(1);
-    EXPECT_EQ(power, CBigCount(1).Times(std::uint64_t{1} << 32).Times(std::uint64_t{1} << 32)
-                         .Times(std::uint64_t{1} << 32).Times(std::uint64_t{1} << 32));
+    EXPECT_EQ(power, CBigCount(1)
+                         .Times(std::uint64_t{1} << 32)
+                         .Times(std::uint64_t{1} << 32)
+                         .Times(std::uint64_t{1} << 32)
+                         .Times(std::uint64_t{1} << 32));
     EXPECT_GT(power, square);
     power -= CBigCount(max).Times(2);
     power -= CBigCount(1);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "app/ExitCode.h"
-#include "app/LineWriter.h"
-#include "app/StartChoice.h"
+#include "cli/ExitCode.h"
+#include "cli/LineWriter.h"
+#include "cli/StartChoice.h"
 
 #include "generator/EveryClassDraw.h"
 #include "generator/Password.h"
@@ -44,7 +44,9 @@ const char* const kExitCodesHelp =
     "  2                    An option or value that cannot be used, or options that can\n"
     "                       make no password.\n"
     "  3                    The output could not be written.\n"
-    "  4                    No display to open the window on.\n";
+    "  4                    No display to open the window on.\n"
+    "  5                    The window's library could not be loaded (a broken\n"
+    "                       installation).\n";
 
 const char* const kTooManyCollisions =
     "Too many collisions. Please adjust password settings: a) increase password length or "

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/LineWriter.h"
+#include "cli/LineWriter.h"
 
 #include "generator/Utf16.h"
 #include "platform/core/WriteAll.h"
