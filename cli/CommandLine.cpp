@@ -6,9 +6,9 @@
 #include "cli/StartChoice.h"
 
 #include "generator/EveryClassDraw.h"
-#include "generator/Password.h"
 #include "generator/PasswordRules.h"
 #include "generator/PasswordSet.h"
+#include "generator/PlannedDraw.h"
 #include "generator/Strength.h"
 #include "generator/SystemRandom.h"
 #include "generator/Utf16.h"
@@ -426,14 +426,6 @@ std::optional<QString> NoPasswordCause(const TCommand& command)
     return std::nullopt;
 }
 
-std::u16string GeneratePassword(const TPasswordOptions& o)
-{
-    CPassword password;
-    return password.Generate(o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked,
-                             o.NumeralsChecked, o.DubiousChecked, o.SpecialChecked, o.OtherChecked,
-                             o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
-}
-
 // The main dialog's Generate command, printing instead of listing: every password of the run
 // distinct, and the run given up once its collisions reach the quantity.
 int PrintPasswords(const TCommand& command)
@@ -446,25 +438,41 @@ int PrintPasswords(const TCommand& command)
                       static_cast<std::size_t>(std::max(command.Options.LengthValue, 0)));
     std::uint32_t collisions = 0;
     bool tooManyCollisions = false;
+    // The options are planned once for the run, not once for each password as the dialog's
+    // Generate does: the same draws, without building the pool again for each.
+    std::optional<CPlannedDraw> plain;
     std::optional<CEveryClassDraw> everyClass;
     if (command.Options.EveryClass)
         everyClass.emplace(PlanOf(command.Options));
+    else
+        plain.emplace(PlanOf(command.Options));
     CSystemRandom random;
-    std::u16string pwd;
+    // A few passwords are drawn ahead of the uniqueness test so that its lookups in memory
+    // overlap; they are tested and printed in the order drawn, and the draws do not depend on
+    // the test, so the run is the one that drawing each in turn would make.
+    constexpr int kAhead = 8;
+    std::array<std::u16string, kAhead> ahead;
+    int drawn = 0;
+    int next = 0;
     for (int k = 0; k < command.Quantity && out.State() == CLineWriter::EState::Open;) {
-        if (everyClass)
-            everyClass->Draw(random, pwd);
-        else
-            pwd = GeneratePassword(command.Options);
-        // All the draws for the first character hit excluded symbols, which happens now and then
-        // when almost every symbol is an excluded one: not a password, the next attempt draws
-        // afresh.
-        if (pwd == kGaveUpText)
-            continue;
-        if (pwd.empty()) {
-            ++k;
-            continue;
+        if (next == drawn) {
+            drawn = 0;
+            next = 0;
+            while (drawn < std::min(kAhead, command.Quantity - k)) {
+                std::u16string& pwd = ahead[static_cast<std::size_t>(drawn)];
+                if (everyClass) {
+                    everyClass->Draw(random, pwd);
+                } else if (!plain->Draw(random, pwd)) {
+                    // All the draws for the first character hit excluded symbols, which happens
+                    // now and then when almost every symbol is an excluded one: not a password,
+                    // the next attempt draws afresh.
+                    continue;
+                }
+                used.Prefetch(pwd);
+                ++drawn;
+            }
         }
+        const std::u16string& pwd = ahead[static_cast<std::size_t>(next++)];
         if (used.Insert(pwd)) {
             out.Line(pwd);
             ++k;
