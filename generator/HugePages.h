@@ -19,8 +19,7 @@ struct CHugePageAllocator {
     CHugePageAllocator() = default;
     template <typename U>
     CHugePageAllocator(const CHugePageAllocator<U>&) noexcept
-    {
-    }
+    {}
 
     T* allocate(std::size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
     void deallocate(T* block, std::size_t n) noexcept { FreeLarge(block, n * sizeof(T)); }
