@@ -31,9 +31,9 @@ int main(int argc, char* argv[])
         return 1;
     const auto wall = std::chrono::steady_clock::now() - start;
     const auto micros = [](const timeval& t) { return t.tv_sec * 1000000L + t.tv_usec; };
-    std::printf("%lld %ld\n",
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()),
-                micros(usage.ru_utime) + micros(usage.ru_stime));
+    std::printf(
+        "%lld %ld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count()),
+        micros(usage.ru_utime) + micros(usage.ru_stime));
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }

@@ -540,5 +540,33 @@ TEST_F(CommandLine, WindowWithoutADisplayEndsWithOneLine)
     }
 }
 
+// The program file carries no window: a copy without the window's library beside it, asked for
+// the window, says so in one line and ends with exit 5, while its command line still works.
+TEST_F(CommandLine, WindowWithoutItsLibraryEndsWithExitFive)
+{
+    const fs::path folder =
+        fs::temp_directory_path() / ("keywright-copy." + std::to_string(::getpid()));
+    fs::create_directories(folder / "bin");
+    const fs::path copy = folder / "bin" / "KeyWr";
+    fs::copy_file(KW_PROGRAM, copy);
+
+    const TProgramRun window =
+        RunProgram(copy.string(), {"-platform", "offscreen"}, (folder / "config").string());
+    const TProgramRun line = RunProgram(copy.string(), {"--generate", "1", "--length", "8"},
+                                        (folder / "config").string());
+    fs::remove_all(folder);
+
+    if (fs::exists(KW_WINDOW_LIBRARY_INSTALLED))
+        GTEST_SKIP() << "an installed window library would be found: "
+                     << KW_WINDOW_LIBRARY_INSTALLED;
+    EXPECT_EQ(window.Exit, 5);
+    EXPECT_EQ(window.Out, "");
+    EXPECT_EQ(window.Err.rfind("KeyWr: cannot load the window's library: not found at ", 0), 0u)
+        << window.Err;
+    EXPECT_EQ(std::count(window.Err.begin(), window.Err.end(), '\n'), 1);
+    EXPECT_EQ(line.Exit, 0);
+    EXPECT_EQ(Lines(line.Out).size(), 1u);
+}
+
 }  // namespace
 }  // namespace kw::test
