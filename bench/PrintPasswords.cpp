@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // kw_genbench N: prints N passwords of 16 characters from upper case, lower case, numerals and
 // special symbols, one per line, so the whole process can be timed beside `pwgen -s -y 16 N`.
-#include "app/LineWriter.h"
+#include "cli/LineWriter.h"
 #include "generator/Password.h"
 
 #include <unistd.h>

@@ -8,6 +8,8 @@ set(KW_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/res/desktop)
 set(KW_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/keywright)
 
 install(TARGETS KeyWr RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window, loaded by KeyWr from lib/<arch>/keywright beside its bin/.
+install(TARGETS kw_window LIBRARY DESTINATION ${KW_PRIVATE_LIBDIR})
 install(FILES ${KW_DESKTOP_DIR}/${KW_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KW_DESKTOP_DIR}/${KW_APP_ID}.metainfo.xml

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -56,6 +57,19 @@ constexpr std::array<std::uint8_t, 128> kAsciiMarks = [] {
     return marks;
 }();
 
+constexpr std::array<std::uint8_t, 128> kAsciiClasses = [] {
+    std::array<std::uint8_t, 128> classes{};
+    const std::pair<std::u16string_view, std::uint8_t> texts[] = {{kUpperCase, kUpperClass},
+                                                                  {kLowerCase, kLowerClass},
+                                                                  {kNumerals, kNumeralClass},
+                                                                  {kSpecial, kSpecialClass}};
+    for (const auto& [text, bit] : texts) {
+        for (const char16_t c : text)
+            classes[c] |= bit;
+    }
+    return classes;
+}();
+
 bool HasMark(PoolEntry entry, std::uint8_t mark)
 {
     return entry < kAsciiMarks.size() && (kAsciiMarks[entry] & mark) != 0;
@@ -83,16 +97,21 @@ TPasswordPlan PlanPassword(int LengthValue, int UpperCaseChecked, int LowerCaseC
         (UpperCaseChecked ? kUpperCase.size() : 0) + (LowerCaseChecked ? kLowerCase.size() : 0) +
         (NumeralsChecked ? kNumerals.size() : 0) + (SpecialChecked ? kSpecial.size() : 0) +
         (OtherChecked ? OtherStringsValue.size() : 0));
-    if (UpperCaseChecked)
-        AppendUnits(plan.Entries, kUpperCase);
-    if (LowerCaseChecked)
-        AppendUnits(plan.Entries, kLowerCase);
-    if (NumeralsChecked)
-        AppendUnits(plan.Entries, kNumerals);
-    if (SpecialChecked)
-        AppendUnits(plan.Entries, kSpecial);
+    const std::pair<int, std::u16string_view> builtIn[] = {{UpperCaseChecked, kUpperCase},
+                                                           {LowerCaseChecked, kLowerCase},
+                                                           {NumeralsChecked, kNumerals},
+                                                           {SpecialChecked, kSpecial}};
+    for (std::size_t i = 0; i < std::size(builtIn); ++i) {
+        if (builtIn[i].first) {
+            AppendUnits(plan.Entries, builtIn[i].second);
+            plan.ClassesOn |= static_cast<std::uint8_t>(1u << i);
+        }
+    }
+    plan.OwnStart = plan.Entries.size();
     if (OtherChecked)
         AppendOwnSymbols(plan.Entries, OtherStringsValue);
+    if (plan.Entries.size() > plan.OwnStart)
+        plan.ClassesOn |= kOwnClass;
 
     // An empty pool is reported whatever the sign of the length.
     if (plan.Entries.empty()) {
@@ -109,6 +128,11 @@ TPasswordPlan PlanPassword(int LengthValue, int UpperCaseChecked, int LowerCaseC
         PrononceChecked && PrononceValue != 0 && (UpperCaseChecked || LowerCaseChecked);
     plan.Level = rulesInForce && (PrononceValue == 1 || PrononceValue == 2) ? PrononceValue : 0;
     return plan;
+}
+
+std::uint8_t BuiltInClassesOf(PoolEntry entry)
+{
+    return entry < kAsciiClasses.size() ? kAsciiClasses[entry] : 0;
 }
 
 bool IsVowel(PoolEntry entry)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,16 @@ inline constexpr int kMaxFirstCharacterDraws = 255;
 inline constexpr std::u16string_view kEmptyPoolText = u"ERROR";
 inline constexpr std::u16string_view kGaveUpText = u"ERROR: WRONG OPTIONS";
 
+// The character classes that a password can be asked to hold each of, as bits of a mask.
+enum EClassBit : std::uint8_t {
+    kUpperClass = 1,
+    kLowerClass = 2,
+    kNumeralClass = 4,
+    kSpecialClass = 8,
+    kOwnClass = 16,
+};
+inline constexpr int kClassCount = 5;
+
 // What one set of Generate options comes to before any draw: nothing to make, no character to
 // draw from, or a pool to draw the password from under the given rules. CPassword::Generate
 // samples from it and the strength figures are worked out from it, so the two cannot disagree.
@@ -34,6 +45,9 @@ struct TPasswordPlan {
     Pool Entries;    // in source order, duplicates kept
     bool ExcludeDubious = false;
     int Level = 0;  // pronounceable level in force: 1 or 2, or 0 when no rule applies
+    // The classes chosen: the own symbols only when at least one of them entered the pool.
+    std::uint8_t ClassesOn = 0;
+    std::size_t OwnStart = 0;  // the own symbols' first entry; the built-in classes come before
 };
 
 // The same ten options as CPassword::Generate, in the same order.
@@ -41,6 +55,10 @@ TPasswordPlan PlanPassword(int LengthValue, int UpperCaseChecked, int LowerCaseC
                            int NumeralsChecked, int DubiousChecked, int SpecialChecked,
                            int OtherChecked, std::u16string OtherStringsValue, int PrononceChecked,
                            int PrononceValue);
+
+// The classes of the built-in texts (upper case, lower case, numerals, special symbols) that hold
+// entry, whether or not they are chosen.
+std::uint8_t BuiltInClassesOf(PoolEntry entry);
 
 bool IsVowel(PoolEntry entry);
 bool IsDubious(PoolEntry entry);

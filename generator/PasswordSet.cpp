@@ -51,6 +51,11 @@ bool CPasswordSet::Contains(std::u16string_view text) const
     return m_Slots[Find(text, HashOf(text))].Index != 0;
 }
 
+void CPasswordSet::Prefetch(std::u16string_view text) const
+{
+    __builtin_prefetch(&m_Slots[HashOf(text) & (m_Slots.size() - 1)]);
+}
+
 bool CPasswordSet::Insert(std::u16string_view text)
 {
     if (2 * (Size() + 1) > m_Slots.size())
@@ -67,7 +72,7 @@ bool CPasswordSet::Insert(std::u16string_view text)
 
 void CPasswordSet::Grow()
 {
-    std::vector<TSlot> old(2 * m_Slots.size());
+    TSlots old(2 * m_Slots.size());
     old.swap(m_Slots);
     for (const TSlot& s : old) {
         if (s.Index != 0)

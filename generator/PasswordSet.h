@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "generator/HugePages.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,9 @@ public:
 
     // Adds text unless the set holds it already; returns whether it was added.
     bool Insert(std::u16string_view text);
+    // Asks the processor to fetch where text would go, so that a caller that knows its next few
+    // passwords ahead can have their lookups overlap; changes nothing in the set.
+    void Prefetch(std::u16string_view text) const;
     bool Contains(std::u16string_view text) const;
     std::size_t Size() const { return m_Starts.size() - 1; }
 
@@ -35,8 +40,12 @@ private:
     std::size_t Find(std::u16string_view text, std::size_t hash) const;
     void Grow();
 
-    std::vector<TSlot> m_Slots;            // a power of two, never more than half full
-    std::u16string m_Texts;                // every password, one after another
+    using TSlots = std::vector<TSlot, CHugePageAllocator<TSlot>>;
+    using TTexts =
+        std::basic_string<char16_t, std::char_traits<char16_t>, CHugePageAllocator<char16_t>>;
+
+    TSlots m_Slots;                        // a power of two, never more than half full
+    TTexts m_Texts;                        // every password, one after another
     std::vector<std::size_t> m_Starts{0};  // where each begins, and where the last one ends
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "generator/Strength.h"
 
+#include "generator/EntryGroups.h"
 #include "generator/PasswordRules.h"
 
 #include <algorithm>
@@ -8,123 +9,103 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <memory>
-#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace kw {
 namespace {
 
 constexpr double kImpossible = -std::numeric_limits<double>::infinity();
 
-// The drawable entries of one class (non-vowels or vowels), grouped by character: a character
-// that stands n times in the pool is drawn n times as often as one that stands once.
-struct TClassCounts {
-    double Entries = 0;     // sum of n
-    double EntriesLog = 0;  // sum of n log2 n
-    double Largest = 0;     // the largest n
-};
-
-enum EClass { kNonVowel = 0, kVowel = 1 };
-
-// One pass of a radix sort: from[0, n) into to, stably ordered by the 11 bits at shift.
-constexpr int kRadixBits = 11;
-
-void RadixPass(const PoolEntry* from, PoolEntry* to, std::size_t n, int shift)
-{
-    constexpr char32_t kMask = (1u << kRadixBits) - 1;
-    std::array<std::size_t, kMask + 2> next{};
-    for (std::size_t i = 0; i < n; ++i)
-        ++next[((from[i] >> shift) & kMask) + 1];
-    std::partial_sum(next.begin(), next.end(), next.begin());
-    for (std::size_t i = 0; i < n; ++i)
-        to[next[(from[i] >> shift) & kMask]++] = from[i];
-}
-
-// Pool entries are below 0x110000, 21 bits, so two passes sort them: time linear in the size of
-// the pool, however many own symbols it holds.
-void SortEntries(Pool& entries)
-{
-    const std::size_t n = entries.size();
-    const auto scratch = std::make_unique_for_overwrite<PoolEntry[]>(n);
-    RadixPass(entries.data(), scratch.get(), n, 0);
-    RadixPass(scratch.get(), entries.data(), n, kRadixBits);
-}
-
-std::array<TClassCounts, 2> CountClasses(Pool entries, bool excludeDubious, int level)
-{
-    if (excludeDubious)
-        std::erase_if(entries, IsDubious);
-    SortEntries(entries);
-
-    std::array<TClassCounts, 2> counts;
-    for (auto run = entries.begin(); run != entries.end();) {
-        const auto end = std::find_if(run, entries.end(), [&](PoolEntry e) { return e != *run; });
-        const auto n = static_cast<double>(end - run);
-        // Without pronounceable rules Generate never asks, and every entry may follow any other.
-        TClassCounts& c = counts[level != 0 && IsVowel(*run) ? kVowel : kNonVowel];
-        c.Entries += n;
-        c.EntriesLog += n * std::log2(n);
-        c.Largest = std::max(c.Largest, n);
-        run = end;
-    }
-    return counts;
-}
-
 struct TFigures {
     double Entropy = 0;
     double LogOfLikeliest = 0;  // log2 of the probability of the most likely password
+    double Chance = 0;          // of a password of the plan holding every chosen class
 };
 
-// Each accepted character is uniform over the pool entries that the rules allow at its place,
-// and the rules look back at most two characters, so the chain rule sums the entropy of one
-// character over the four vowel states of the two before it, weighted by how likely each state
-// is; the most likely password is the best path through the same states.
-TFigures PasswordFigures(TPasswordPlan plan)
-{
-    const std::array<TClassCounts, 2> counts =
-        CountClasses(std::move(plan.Entries), plan.ExcludeDubious, plan.Level);
+// State: bit 0 set when the last character is a vowel, bit 1 when the one before it is; above
+// them the classes seen so far.
+constexpr int kVowelBits = 2;
+constexpr std::size_t kStates = std::size_t{1} << (kVowelBits + kClassCount);
 
-    // State: bit 0 set when the last character is a vowel, bit 1 when the one before it is.
-    std::array<double, 4> probability{1, 0, 0, 0};
-    std::array<double, 4> bestLog{0, kImpossible, kImpossible, kImpossible};
-    double entropy = 0;
+// Each accepted character is uniform over the pool entries that the rules allow at its place,
+// and the rules look back at most two characters, so a forward pass over the vowel states of
+// the two characters before, and the classes seen, carries for each state the chance of its
+// prefixes, the sum of p log2 p over them and the likeliest of them. With every class asked for
+// the password's distribution is the same one restricted to the states that have seen them all,
+// scaled by their chance.
+TFigures PasswordFigures(const TPasswordPlan& plan, bool everyClass)
+{
+    const std::vector<TEntryGroup> groups = GroupEntries(plan, everyClass);
+    const std::uint8_t wanted = everyClass ? plan.ClassesOn : 0;
+
+    std::vector<double> probability(kStates, 0);
+    std::vector<double> plogp(kStates, 0);
+    std::vector<double> bestLog(kStates, kImpossible);
+    probability[0] = 1;
+    bestLog[0] = 0;
+    std::vector<double> nextProbability(kStates);
+    std::vector<double> nextPlogp(kStates);
+    std::vector<double> nextBestLog(kStates);
+    std::vector<bool> allowed(groups.size());
     for (int position = 0; position < plan.Length; ++position) {
-        std::array<double, 4> nextProbability{};
-        std::array<double, 4> nextBestLog{kImpossible, kImpossible, kImpossible, kImpossible};
-        for (int state = 0; state < 4; ++state) {
+        std::fill(nextProbability.begin(), nextProbability.end(), 0);
+        std::fill(nextPlogp.begin(), nextPlogp.end(), 0);
+        std::fill(nextBestLog.begin(), nextBestLog.end(), kImpossible);
+        for (std::size_t state = 0; state < kStates; ++state) {
             if (probability[state] == 0)
                 continue;
-            std::array<bool, 2> allowed{};
+            const bool previousIsVowel = (state & 1) != 0;
+            const bool secondPreviousIsVowel = (state & 2) != 0;
             double total = 0;
-            double totalLog = 0;
-            for (const EClass c : {kNonVowel, kVowel}) {
-                allowed[c] = counts[c].Entries > 0 &&
-                             PassesPronounceableRule(plan.Level, position, c == kVowel,
-                                                     (state & 1) != 0, (state & 2) != 0);
-                if (allowed[c]) {
-                    total += counts[c].Entries;
-                    totalLog += counts[c].EntriesLog;
-                }
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                allowed[g] = PassesPronounceableRule(plan.Level, position, groups[g].Vowel,
+                                                     previousIsVowel, secondPreviousIsVowel);
+                if (allowed[g])
+                    total += static_cast<double>(groups[g].Entries.size());
             }
             // Only the dubious test can leave nothing, and only at the first character, where
             // the draw limit ends Generate; the caller has dealt with that.
             if (total == 0)
                 continue;
-            entropy += probability[state] * (std::log2(total) - totalLog / total);
-            for (const EClass c : {kNonVowel, kVowel}) {
-                if (!allowed[c])
+            const double logTotal = std::log2(total);
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                if (!allowed[g])
                     continue;
-                const int next = c | ((state & 1) << 1);
-                nextProbability[next] += probability[state] * counts[c].Entries / total;
+                const TEntryGroup& group = groups[g];
+                const double share = static_cast<double>(group.Entries.size()) / total;
+                const std::size_t next = (group.Vowel ? 1u : 0u) | ((state & 1) << 1) |
+                                         (state & ~std::size_t{3}) |
+                                         (std::size_t{group.Classes} << kVowelBits);
+                nextProbability[next] += probability[state] * share;
+                // The sum over the group's characters c of q log2 q, q = n_c / total.
+                const double qlogq = group.EntriesLog / total - share * logTotal;
+                nextPlogp[next] += share * plogp[state] + probability[state] * qlogq;
                 nextBestLog[next] = std::max(nextBestLog[next],
-                                             bestLog[state] + std::log2(counts[c].Largest / total));
+                                             bestLog[state] + std::log2(group.Largest) - logTotal);
             }
         }
-        probability = nextProbability;
-        bestLog = nextBestLog;
+        probability.swap(nextProbability);
+        plogp.swap(nextPlogp);
+        bestLog.swap(nextBestLog);
     }
-    return {entropy, *std::max_element(bestLog.begin(), bestLog.end())};
+
+    TFigures figures{0, kImpossible, 0};
+    double sumPlogp = 0;
+    for (std::size_t state = 0; state < kStates; ++state) {
+        const auto seen = static_cast<std::uint8_t>(state >> kVowelBits);
+        if ((seen & wanted) != wanted || probability[state] == 0)
+            continue;
+        figures.Chance += probability[state];
+        sumPlogp += plogp[state];
+        figures.LogOfLikeliest = std::max(figures.LogOfLikeliest, bestLog[state]);
+    }
+    if (figures.Chance == 0)
+        return figures;
+    const double logChance = std::log2(figures.Chance);
+    figures.Entropy = logChance - sumPlogp / figures.Chance;
+    figures.LogOfLikeliest -= logChance;
+    return figures;
 }
 
 std::string OneDecimal(double value)
@@ -146,11 +127,11 @@ std::string Narrow(const std::u16string& ascii)
 TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseChecked,
                           int NumeralsChecked, int DubiousChecked, int SpecialChecked,
                           int OtherChecked, std::u16string OtherStringsValue, int PrononceChecked,
-                          int PrononceValue)
+                          int PrononceValue, bool EveryClass)
 {
-    TPasswordPlan plan = PlanPassword(LengthValue, UpperCaseChecked, LowerCaseChecked,
-                                      NumeralsChecked, DubiousChecked, SpecialChecked, OtherChecked,
-                                      std::move(OtherStringsValue), PrononceChecked, PrononceValue);
+    const TPasswordPlan plan = PlanPassword(
+        LengthValue, UpperCaseChecked, LowerCaseChecked, NumeralsChecked, DubiousChecked,
+        SpecialChecked, OtherChecked, std::move(OtherStringsValue), PrononceChecked, PrononceValue);
     TStrength strength;
     if (plan.Outcome == TPasswordPlan::EOutcome::Nothing)
         return strength;
@@ -173,11 +154,15 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
         return strength;
     }
 
-    const TFigures password = PasswordFigures(std::move(plan));
+    const TFigures password = PasswordFigures(plan, EveryClass);
+    // A password that must hold every class is drawn until one does, so neither a password
+    // without them nor the error text is ever a result.
+    if (password.Chance == 0)
+        return strength;
     strength.Kind = TStrength::EKind::Bits;
     strength.EntropyBits = password.Entropy;
     strength.GuessingFloorBits = -password.LogOfLikeliest;
-    if (dubious > 0) {
+    if (dubious > 0 && !EveryClass) {
         const double logChance = kMaxFirstCharacterDraws * std::log2(dubious / pool);
         const double chance = std::exp2(logChance);
         const double logRest = std::log1p(-chance) / std::log(2.0);
@@ -190,6 +175,11 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
         }
     }
     return strength;
+}
+
+double EveryClassChance(const TPasswordPlan& plan)
+{
+    return PasswordFigures(plan, true).Chance;
 }
 
 std::string DescribeStrength(const TStrength& strength)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "generator/PasswordRules.h"
+
 #include <string>
 
 namespace kw {
@@ -28,11 +30,16 @@ struct TStrength {
 };
 
 // The same ten options as CPassword::Generate, in the same order. Time grows with the length
-// and with the size of the pool.
+// and with the size of the pool. EveryClass: the figures of the passwords that hold every chosen
+// class at least once (CEveryClassDraw), NoPassword when none can.
 TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseChecked,
                           int NumeralsChecked, int DubiousChecked, int SpecialChecked,
                           int OtherChecked, std::u16string OtherStringsValue, int PrononceChecked,
-                          int PrononceValue);
+                          int PrononceValue, bool EveryClass = false);
+
+// The chance that a password drawn by plan (Outcome Draw, some entry not excluded) holds every
+// class in plan.ClassesOn: 0 when none can.
+double EveryClassChance(const TPasswordPlan& plan);
 
 // One line for people, the figures to one decimal: "Each password: 28.2 bits of entropy
 // (guessing floor 28.2 bits)", or what the options make in place of a password.

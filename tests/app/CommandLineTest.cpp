@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,6 +77,16 @@ bool AnyLine(const std::string&)
     return true;
 }
 
+// Upper case, lower case, a numeral, a special symbol and the own "_" each at least once.
+bool HoldsEveryClass(const std::string& line)
+{
+    const std::string_view kinds[] = {"QWERTYUIOPASDFGHJKLZXCVBNM", "qwertyuiopasdfghjklzxcvbnm",
+                                      "0123456789", "~!@#$%^&*()-,.=+<>", "_"};
+    return std::all_of(std::begin(kinds), std::end(kinds), [&line](std::string_view kind) {
+        return line.find_first_of(kind) != std::string::npos;
+    });
+}
+
 class CommandLine : public testing::Test {
 protected:
     void SetUp() override
@@ -139,7 +150,7 @@ TEST_F(CommandLine, VersionAndHelp)
     EXPECT_EQ(help.Out.rfind("Usage: KeyWr [options] [N]\n", 0), 0u) << help.Out;
     for (const char* option : {"--generate", "--strength", "--length <L>", "--classes <ulns>",
                                "--own <SYMBOLS>", "--exclude-dubious", "--pronounce <0|1|2>",
-                               "-platform", "-display", "-style", "-session"})
+                               "--every-class", "-platform", "-display", "-style", "-session"})
         EXPECT_NE(help.Out.find(option), std::string::npos) << option;
     // Every exit code a script can meet, each on a line of its own.
     const std::size_t codes = help.Out.find("\nExit codes:\n");
@@ -208,6 +219,14 @@ const TGenerateCase kGenerateCases[] = {
      3,
      "[a-z]{10}",
      Alternates},
+    // Five classes in five characters: without the option only about one password in 240
+    // would hold them all.
+    {"EveryClass",
+     {"--generate", "200", "--classes", "ulns", "--own", "_", "--pronounce", "0", "--length", "5",
+      "--every-class"},
+     200,
+     R"([A-Za-z0-9~!@#$%^&*()\-,.=+<>_]{5})",
+     HoldsEveryClass},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineGenerate, testing::ValuesIn(kGenerateCases),
@@ -257,6 +276,18 @@ const TStrengthCase kStrengthCases[] = {
     {"ExcludeDubious",
      {"--strength", "--classes", "n", "--own", "", "--exclude-dubious", "--length", "1"},
      "Each password: 3.0 bits of entropy (guessing floor 3.0 bits)"},
+    // log2(36^5 - 26^5 - 10^5): the passwords with a letter and a numeral, all equally likely.
+    {"EveryClass",
+     {"--strength", "--classes", "un", "--own", "", "--pronounce", "0", "--length", "5",
+      "--every-class"},
+     "Each password: 25.5 bits of entropy (guessing floor 25.5 bits)"},
+    // Level 2, two characters of upper case and numerals: a vowel then a numeral (60 passwords,
+    // each 1/36 * 1/30) or a numeral then a vowel (60, each 1/36 * 1/6), so 1/360 and 1/72 each
+    // once restricted.
+    {"EveryClassPronounceable",
+     {"--strength", "--classes", "un", "--own", "", "--pronounce", "2", "--length", "2",
+      "--every-class"},
+     "Each password: 6.6 bits of entropy (guessing floor 6.2 bits)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineStrength, testing::ValuesIn(kStrengthCases),
@@ -396,6 +427,17 @@ const TNoPasswordCase kNoPasswordCases[] = {
     {"OwnSymbolsAllDubious",
      {"--classes", "", "--own", "!1Il0Oo^.", "--exclude-dubious"},
      "every symbol to draw from is easily confused, and easily confused symbols are left out"},
+    {"EveryClassLongerThanTheLength",
+     {"--classes", "ulns", "--own", "", "--length", "3", "--every-class"},
+     "--every-class asks for 4 classes, more than the length of 3"},
+    {"EveryClassWithAllOwnSymbolsLeftOut",
+     {"--classes", "ul", "--own", "0O", "--exclude-dubious", "--every-class"},
+     "--every-class asks for an own symbol, and every own symbol is easily confused and left out"},
+    // Alternating, four characters have two non-vowels for a numeral, a symbol and the own "?".
+    {"EveryClassBeyondThePronounceableRules",
+     {"--classes", "uns", "--own", "?", "--pronounce", "2", "--length", "4", "--every-class"},
+     "with these options no password can hold every class that --every-class asks for (see "
+     "--pronounce and --length)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, CommandLineMakesNoPassword, testing::ValuesIn(kNoPasswordCases),
@@ -436,6 +478,22 @@ TEST_F(CommandLine, GivingUpIsNotPrintedAsAPassword)
     EXPECT_EQ(run.Exit, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, "a\n");
+}
+
+// The command line needs Qt Core alone: a run loads neither Qt Gui nor Widgets, nor what they
+// pull in, which cost most of a short run's time.
+TEST_F(CommandLine, LoadsNoGuiLibrary)
+{
+    ::setenv("LD_DEBUG", "libs", 1);
+    const TProgramRun run = Run({"--generate", "1"});
+    ::unsetenv("LD_DEBUG");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(Lines(run.Out).size(), 1u);
+    ASSERT_NE(run.Err.find("calling init: "), std::string::npos) << "no library list";
+    EXPECT_NE(run.Err.find("libQt6Core.so"), std::string::npos);
+    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libxcb", "libX11", "libGL",
+                            "libEGL", "libwayland", "libfontconfig", "libfreetype"})
+        EXPECT_EQ(run.Err.find(gui), std::string::npos) << gui;
 }
 
 // `KeyWr --generate 100000 | head -1`: the reader goes after one line and KeyWr ends at once,
@@ -480,6 +538,34 @@ TEST_F(CommandLine, WindowWithoutADisplayEndsWithOneLine)
         EXPECT_EQ(run.Err, "KeyWr: no display to open the window on (DISPLAY is unset); see KeyWr "
                            "--help for the command line\n");
     }
+}
+
+// The program file carries no window: a copy without the window's library beside it, asked for
+// the window, says so in one line and ends with exit 5, while its command line still works.
+TEST_F(CommandLine, WindowWithoutItsLibraryEndsWithExitFive)
+{
+    const fs::path folder =
+        fs::temp_directory_path() / ("keywright-copy." + std::to_string(::getpid()));
+    fs::create_directories(folder / "bin");
+    const fs::path copy = folder / "bin" / "KeyWr";
+    fs::copy_file(KW_PROGRAM, copy);
+
+    const TProgramRun window =
+        RunProgram(copy.string(), {"-platform", "offscreen"}, (folder / "config").string());
+    const TProgramRun line = RunProgram(copy.string(), {"--generate", "1", "--length", "8"},
+                                        (folder / "config").string());
+    fs::remove_all(folder);
+
+    if (fs::exists(KW_WINDOW_LIBRARY_INSTALLED))
+        GTEST_SKIP() << "an installed window library would be found: "
+                     << KW_WINDOW_LIBRARY_INSTALLED;
+    EXPECT_EQ(window.Exit, 5);
+    EXPECT_EQ(window.Out, "");
+    EXPECT_EQ(window.Err.rfind("KeyWr: cannot load the window's library: not found at ", 0), 0u)
+        << window.Err;
+    EXPECT_EQ(std::count(window.Err.begin(), window.Err.end(), '\n'), 1);
+    EXPECT_EQ(line.Exit, 0);
+    EXPECT_EQ(Lines(line.Out).size(), 1u);
 }
 
 }  // namespace

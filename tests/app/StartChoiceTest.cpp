@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Window or command line, and whether the window has a display, from the arguments and an
 // environment given by each row.
-#include "app/StartChoice.h"
+#include "cli/StartChoice.h"
 
 #include <gtest/gtest.h>
 

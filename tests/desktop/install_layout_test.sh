@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Usage: install_layout_test.sh BUILD_DIR SOURCE_DIR APP_ID
+# Usage: install_layout_test.sh BUILD_DIR SOURCE_DIR APP_ID PRIVATE_LIBDIR
 # Installs the build into a temporary DESTDIR under /usr and holds the file list against the
 # layout a desktop expects; then checks what the files say of each other: the entry starts
 # the installed program and names the installed icon, the AppStream file launches the entry,
-# every PNG's own size matches its folder, and the manual page renders without warnings.
+# every PNG's own size matches its folder, and the manual page renders without warnings. The
+# installed program works on the command line without Qt's GUI libraries and opens the window
+# from its private library.
 set -euo pipefail
-build=$1 source=$2 id=$3
+build=$1 source=$2 id=$3 libdir=$4
 tmp=$(mktemp -d /tmp/keywright-install.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,6 +22,7 @@ sizes=$(sed -n 's/^icon_sizes=(\(.*\))$/\1/p' "$source/res/art/make-art.sh")
 [ -n "$sizes" ] || fail "no icon_sizes in make-art.sh"
 {
   echo bin/KeyWr
+  echo "$libdir/libkeywright-window.so"
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
@@ -57,4 +60,36 @@ done
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/KeyWr.1.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "manual page warnings: $man_warnings"
 gzip -t "$root/share/doc/keywright/changelog.gz" || fail "changelog.gz is damaged"
+
+# The command line: neither the program file nor a run with arguments brings in Qt Gui or
+# Widgets (nor what they pull in: X, Wayland, OpenGL, fonts).
+gui='libQt6(Gui|Widgets|DBus|XcbQpa)|libX|libxcb|libwayland|libGL|libEGL|libfontconfig|libfreetype'
+needed=$(readelf -d "$root/bin/KeyWr" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+grep -q '^libQt6Core' <<<"$needed" || fail "KeyWr does not link Qt Core: $needed"
+! grep -Eq "$gui" <<<"$needed" || fail "KeyWr links GUI libraries: $(grep -E "$gui" <<<"$needed")"
+export XDG_CONFIG_HOME="$tmp/config"
+mkdir -p "$XDG_CONFIG_HOME"
+LD_DEBUG=libs "$root/bin/KeyWr" --generate 1 --length 8 >"$tmp/password" 2>"$tmp/cli-libs" \
+  || fail "KeyWr --generate failed: $(grep -v '^ *[0-9]*:' "$tmp/cli-libs")"
+[ "$(wc -c <"$tmp/password")" = 9 ] || fail "KeyWr --generate printed: $(cat "$tmp/password")"
+loaded=$(sed -n 's/.*calling init: //p' "$tmp/cli-libs")
+grep -q 'libQt6Core' <<<"$loaded" || fail "no library list from LD_DEBUG: $loaded"
+! grep -Eq "$gui" <<<"$loaded" || fail "the command line loaded: $(grep -E "$gui" <<<"$loaded")"
+
+# The window: started from the installed private library, closed by SIGTERM as by its close
+# box, so that it stores the options.
+LD_DEBUG=libs QT_QPA_PLATFORM=offscreen "$root/bin/KeyWr" 2>"$tmp/window-libs" &
+window=$!
+for _ in $(seq 100); do
+  grep -q "calling init: $root/$libdir/libkeywright-window.so" "$tmp/window-libs" && break
+  sleep 0.1
+done
+grep -q "calling init: $root/$libdir/libkeywright-window.so" "$tmp/window-libs" \
+  || { kill "$window"; fail "the window's library was not loaded from $libdir"; }
+sleep 1
+kill -TERM "$window"
+status=0
+wait "$window" || status=$?
+[ "$status" = 0 ] || fail "the window ended with $status: $(grep -v '^ *[0-9]*:' "$tmp/window-libs")"
+[ -s "$XDG_CONFIG_HOME/Brindlewick/KeyWr.ini" ] || fail "the window stored no options"
 echo "PASS: $(wc -l <"$tmp/actual") files"

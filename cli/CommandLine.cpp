@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "app/ExitCode.h"
-#include "app/LineWriter.h"
-#include "app/StartChoice.h"
+#include "cli/ExitCode.h"
+#include "cli/LineWriter.h"
+#include "cli/StartChoice.h"
 
-#include "generator/Password.h"
+#include "generator/EveryClassDraw.h"
 #include "generator/PasswordRules.h"
 #include "generator/PasswordSet.h"
+#include "generator/PlannedDraw.h"
 #include "generator/Strength.h"
+#include "generator/SystemRandom.h"
 #include "generator/Utf16.h"
 #include "platform/core/AppProfile.h"
 #include "settings/KeyWrSettings.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -41,7 +44,9 @@ const char* const kExitCodesHelp =
     "  2                    An option or value that cannot be used, or options that can\n"
     "                       make no password.\n"
     "  3                    The output could not be written.\n"
-    "  4                    No display to open the window on.\n";
+    "  4                    No display to open the window on.\n"
+    "  5                    The window's library could not be loaded (a broken\n"
+    "                       installation).\n";
 
 const char* const kTooManyCollisions =
     "Too many collisions. Please adjust password settings: a) increase password length or "
@@ -59,6 +64,8 @@ struct TPasswordOptions {
     std::u16string OtherStringsValue;
     int PrononceChecked = 0;
     int PrononceValue = 0;
+    // Not one of Generate's: each password holds every chosen class at least once.
+    bool EveryClass = false;
 };
 
 // A check box shows a stored value of 1 or 2 as ticked and anything else as clear.
@@ -80,7 +87,8 @@ TPasswordOptions StoredOptions(const CKeyWrSettings& s)
             Ticked(s.OtherChecked),
             s.OtherStringsValue.toStdU16String(),
             Ticked(s.PrononceChecked),
-            std::clamp(s.PrononceValue, 0, 2)};
+            std::clamp(s.PrononceValue, 0, 2),
+            false};
 }
 
 void PrintError(const QString& message)
@@ -170,7 +178,7 @@ public:
                                            .arg(kMaxQuantity),
                                        QStringLiteral("[N]"));
         m_Parser.addOptions({m_Help, m_Version, m_Generate, m_Strength, m_Length, m_Classes, m_Own,
-                             m_Dubious, m_Pronounce});
+                             m_Dubious, m_Pronounce, m_EveryClass});
     }
 
     // Fills command, or prints what is wrong and returns the exit code; also handles --help
@@ -307,6 +315,7 @@ private:
             o.PrononceChecked = *level != 0;
             o.PrononceValue = *level;
         }
+        o.EveryClass = m_Parser.isSet(m_EveryClass);
         return std::nullopt;
     }
 
@@ -354,9 +363,41 @@ private:
         QStringLiteral("Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and "
                        "non-vowels in turn."),
         QStringLiteral("0|1|2")};
+    QCommandLineOption m_EveryClass{
+        QStringLiteral("every-class"),
+        QStringLiteral("Every class chosen (upper case, lower case, numerals, special symbols, own "
+                       "symbols) appears at least once in each password; the passwords are as "
+                       "likely as without the option among those that hold them all.")};
     const std::array<const QCommandLineOption*, 4> m_ValueOptions{&m_Length, &m_Classes, &m_Own,
                                                                   &m_Pronounce};
 };
+
+TPasswordPlan PlanOf(const TPasswordOptions& o)
+{
+    return PlanPassword(o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked,
+                        o.DubiousChecked, o.SpecialChecked, o.OtherChecked, o.OtherStringsValue,
+                        o.PrononceChecked, o.PrononceValue);
+}
+
+// Why no password of plan can hold every chosen class, or nothing when some can.
+std::optional<QString> EveryClassCause(const TPasswordPlan& plan)
+{
+    const int classes = std::popcount(plan.ClassesOn);
+    if (plan.Length < classes)
+        return QStringLiteral("--every-class asks for %1 classes, more than the length of %2")
+            .arg(classes)
+            .arg(plan.Length);
+    if ((plan.ClassesOn & kOwnClass) &&
+        std::all_of(plan.Entries.begin() + static_cast<std::ptrdiff_t>(plan.OwnStart),
+                    plan.Entries.end(), IsDubious) &&
+        plan.ExcludeDubious)
+        return QStringLiteral("--every-class asks for an own symbol, and every own symbol is "
+                              "easily confused and left out");
+    if (EveryClassChance(plan) == 0)
+        return QStringLiteral("with these options no password can hold every class that "
+                              "--every-class asks for (see --pronounce and --length)");
+    return std::nullopt;
+}
 
 // Why the options can make no password, or nothing when they can: the run is refused rather
 // than print the generator's error text as if it were a password, or nothing at all.
@@ -366,9 +407,7 @@ std::optional<QString> NoPasswordCause(const TCommand& command)
     // Only a stored value can be out of range; the options given are checked as they are read.
     if (o.LengthValue <= 0)
         return QStringLiteral("the stored length is %1 (give --length)").arg(o.LengthValue);
-    const TPasswordPlan plan = PlanPassword(
-        o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked, o.DubiousChecked,
-        o.SpecialChecked, o.OtherChecked, o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
+    const TPasswordPlan plan = PlanOf(o);
     if (plan.Outcome != TPasswordPlan::EOutcome::Draw) {
         if (o.OtherChecked && !o.OtherStringsValue.empty())
             return QStringLiteral("the own symbols are all left out (spaces, commas and control "
@@ -382,15 +421,9 @@ std::optional<QString> NoPasswordCause(const TCommand& command)
     if (!command.Strength && command.Quantity <= 0)
         return QStringLiteral("the stored quantity is %1 (give the count after --generate)")
             .arg(command.Quantity);
+    if (o.EveryClass)
+        return EveryClassCause(plan);
     return std::nullopt;
-}
-
-std::u16string GeneratePassword(const TPasswordOptions& o)
-{
-    CPassword password;
-    return password.Generate(o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked,
-                             o.NumeralsChecked, o.DubiousChecked, o.SpecialChecked, o.OtherChecked,
-                             o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
 }
 
 // The main dialog's Generate command, printing instead of listing: every password of the run
@@ -405,17 +438,41 @@ int PrintPasswords(const TCommand& command)
                       static_cast<std::size_t>(std::max(command.Options.LengthValue, 0)));
     std::uint32_t collisions = 0;
     bool tooManyCollisions = false;
+    // The options are planned once for the run, not once for each password as the dialog's
+    // Generate does: the same draws, without building the pool again for each.
+    std::optional<CPlannedDraw> plain;
+    std::optional<CEveryClassDraw> everyClass;
+    if (command.Options.EveryClass)
+        everyClass.emplace(PlanOf(command.Options));
+    else
+        plain.emplace(PlanOf(command.Options));
+    CSystemRandom random;
+    // A few passwords are drawn ahead of the uniqueness test so that its lookups in memory
+    // overlap; they are tested and printed in the order drawn, and the draws do not depend on
+    // the test, so the run is the one that drawing each in turn would make.
+    constexpr int kAhead = 8;
+    std::array<std::u16string, kAhead> ahead;
+    int drawn = 0;
+    int next = 0;
     for (int k = 0; k < command.Quantity && out.State() == CLineWriter::EState::Open;) {
-        const std::u16string pwd = GeneratePassword(command.Options);
-        // All the draws for the first character hit excluded symbols, which happens now and then
-        // when almost every symbol is an excluded one: not a password, the next attempt draws
-        // afresh.
-        if (pwd == kGaveUpText)
-            continue;
-        if (pwd.empty()) {
-            ++k;
-            continue;
+        if (next == drawn) {
+            drawn = 0;
+            next = 0;
+            while (drawn < std::min(kAhead, command.Quantity - k)) {
+                std::u16string& pwd = ahead[static_cast<std::size_t>(drawn)];
+                if (everyClass) {
+                    everyClass->Draw(random, pwd);
+                } else if (!plain->Draw(random, pwd)) {
+                    // All the draws for the first character hit excluded symbols, which happens
+                    // now and then when almost every symbol is an excluded one: not a password,
+                    // the next attempt draws afresh.
+                    continue;
+                }
+                used.Prefetch(pwd);
+                ++drawn;
+            }
         }
+        const std::u16string& pwd = ahead[static_cast<std::size_t>(next++)];
         if (used.Insert(pwd)) {
             out.Line(pwd);
             ++k;
@@ -443,9 +500,10 @@ int PrintPasswords(const TCommand& command)
 
 int PrintStrength(const TPasswordOptions& o)
 {
-    const TStrength strength = MeasureStrength(
-        o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked, o.DubiousChecked,
-        o.SpecialChecked, o.OtherChecked, o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
+    const TStrength strength =
+        MeasureStrength(o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked,
+                        o.DubiousChecked, o.SpecialChecked, o.OtherChecked, o.OtherStringsValue,
+                        o.PrononceChecked, o.PrononceValue, o.EveryClass);
     return PrintOut(QString::fromStdString(DescribeStrength(strength)) + u'\n', "strength");
 }
 

@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/CommandLine.h"
-#include "app/KeyWrApp.h"
-#include "app/StartChoice.h"
-
-#include "platform/ui/WinApp.h"
-#include "res/Resources.h"
-
-#include <QApplication>
+#include "cli/CommandLine.h"
+#include "cli/StartChoice.h"
+#include "cli/WindowLoader.h"
 
 #include <cstdlib>
 
@@ -20,8 +15,5 @@ int main(int argc, char* argv[])
         return kw::RunCommandLine(argc, argv);
     if (start.Start == kw::EStart::NoDisplay)
         return kw::ReportNoDisplay(start);
-    kw::PrepareDisplayScaling();
-    QApplication application(argc, argv);
-    kw::res::RegisterResources();
-    return kw::theApp.Run();
+    return kw::RunWindow(argc, argv);
 }

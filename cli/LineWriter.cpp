@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/LineWriter.h"
+#include "cli/LineWriter.h"
 
 #include "generator/Utf16.h"
 #include "platform/core/WriteAll.h"
@@ -34,6 +34,22 @@ void AppendUtf8(std::string& out, char32_t c)
 
 void CLineWriter::Line(const std::u16string& text)
 {
+    // Most passwords are ASCII: one byte a unit, written in place.
+    const std::size_t size = m_Buffer.size();
+    m_Buffer.resize(size + text.size() + 1);
+    char* out = m_Buffer.data() + size;
+    char16_t any = 0;
+    for (const char16_t unit : text) {
+        any |= unit;
+        *out++ = static_cast<char>(unit);
+    }
+    if (any < 0x80) {
+        *out = '\n';
+        if (m_Buffer.size() >= kWriteAt)
+            Flush();
+        return;
+    }
+    m_Buffer.resize(size);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {

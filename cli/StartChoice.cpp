@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/StartChoice.h"
+#include "cli/StartChoice.h"
 
-#include "app/ExitCode.h"
+#include "cli/ExitCode.h"
 
 #include <algorithm>
 #include <cstdio>

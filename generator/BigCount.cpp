@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "generator/BigCount.h"
+
+#include "generator/RandomSource.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace kw {
+
+CBigCount::CBigCount(std::uint64_t value)
+{
+    for (; value != 0; value >>= 32)
+        m_Limbs.push_back(static_cast<std::uint32_t>(value));
+}
+
+void CBigCount::Trim()
+{
+    while (!m_Limbs.empty() && m_Limbs.back() == 0)
+        m_Limbs.pop_back();
+}
+
+CBigCount& CBigCount::operator+=(const CBigCount& other)
+{
+    m_Limbs.resize(std::max(m_Limbs.size(), other.m_Limbs.size()) + 1, 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < m_Limbs.size(); ++i) {
+        carry += m_Limbs[i];
+        if (i < other.m_Limbs.size())
+            carry += other.m_Limbs[i];
+        m_Limbs[i] = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    Trim();
+    return *this;
+}
+
+CBigCount& CBigCount::operator-=(const CBigCount& other)
+{
+    assert(*this >= other);
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < m_Limbs.size(); ++i) {
+        std::int64_t value = std::int64_t{m_Limbs[i]} - borrow;
+        if (i < other.m_Limbs.size())
+            value -= other.m_Limbs[i];
+        borrow = value < 0 ? 1 : 0;
+        m_Limbs[i] = static_cast<std::uint32_t>(value + (borrow << 32));
+    }
+    Trim();
+    return *this;
+}
+
+CBigCount CBigCount::Times(std::uint64_t factor) const
+{
+    // Limb by limb with each 32-bit half of the factor: the high half's product one limb up.
+    CBigCount product;
+    if (factor == 0 || IsZero())
+        return product;
+    product.m_Limbs.assign(m_Limbs.size() + 2, 0);
+    for (const int half : {0, 1}) {
+        const std::uint64_t part = half == 0 ? factor & 0xFFFFFFFF : factor >> 32;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < m_Limbs.size(); ++i) {
+            std::uint32_t& limb = product.m_Limbs[i + static_cast<std::size_t>(half)];
+            carry += std::uint64_t{m_Limbs[i]} * part + limb;
+            limb = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        for (std::size_t i = m_Limbs.size() + static_cast<std::size_t>(half); carry != 0; ++i) {
+            carry += product.m_Limbs[i];
+            product.m_Limbs[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+    }
+    product.Trim();
+    return product;
+}
+
+std::strong_ordering operator<=>(const CBigCount& a, const CBigCount& b)
+{
+    if (a.m_Limbs.size() != b.m_Limbs.size())
+        return a.m_Limbs.size() <=> b.m_Limbs.size();
+    for (std::size_t i = a.m_Limbs.size(); i-- > 0;) {
+        if (a.m_Limbs[i] != b.m_Limbs[i])
+            return a.m_Limbs[i] <=> b.m_Limbs[i];
+    }
+    return std::strong_ordering::equal;
+}
+
+CBigCount CBigCount::DrawBelow(IRandomSource& random) const
+{
+    assert(!IsZero());
+    // The top limb drawn to as many bits as the bound's top limb has, so that at least half of
+    // the draws are kept.
+    const int topBits = std::bit_width(m_Limbs.back());
+    const int topBytes = (topBits + 7) / 8;
+    const std::uint32_t topMask =
+        topBits == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << topBits) - 1;
+    CBigCount drawn;
+    drawn.m_Limbs.resize(m_Limbs.size());
+    do {
+        for (std::size_t i = 0; i + 1 < m_Limbs.size(); ++i) {
+            std::uint32_t limb = 0;
+            for (int b = 0; b < 4; ++b)
+                limb = (limb << 8) | random.NextByte();
+            drawn.m_Limbs[i] = limb;
+        }
+        std::uint32_t limb = 0;
+        for (int b = 0; b < topBytes; ++b)
+            limb = (limb << 8) | random.NextByte();
+        drawn.m_Limbs.resize(m_Limbs.size());
+        drawn.m_Limbs.back() = limb & topMask;
+        drawn.Trim();
+    } while (drawn >= *this);
+    return drawn;
+}
+
+}  // namespace kw

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+namespace kw {
+
+class IRandomSource;
+
+// A whole number of any size, with just what exact weighted draws need: sums, products with a
+// 64-bit factor, differences, comparison, and a uniform draw below it.
+class CBigCount {
+public:
+    CBigCount() = default;
+    explicit CBigCount(std::uint64_t value);
+
+    bool IsZero() const { return m_Limbs.empty(); }
+
+    CBigCount& operator+=(const CBigCount& other);
+    // other must not exceed *this.
+    CBigCount& operator-=(const CBigCount& other);
+    CBigCount Times(std::uint64_t factor) const;
+
+    friend std::strong_ordering operator<=>(const CBigCount& a, const CBigCount& b);
+    friend bool operator==(const CBigCount& a, const CBigCount& b) = default;
+
+    // Uniform over [0, *this), which must be positive: random bits as wide as the number, drawn
+    // again while they come to *this or more.
+    CBigCount DrawBelow(IRandomSource& random) const;
+
+private:
+    void Trim();
+
+    std::vector<std::uint32_t> m_Limbs;  // least significant first, no zero limb at the top
+};
+
+}  // namespace kw
