@@ -23,14 +23,8 @@ stop_bus() {
 }
 trap 'cleanup; stop_bus' EXIT
 
-OPENED="$E2E_TMP/opened.log"
-mkdir -p "$E2E_TMP/bin"
-cat >"$E2E_TMP/bin/xdg-open" <<RECORDER
-#!/bin/sh
-printf '%s\n' "\$*" >>"$OPENED"
-RECORDER
-chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH" KW_OPENED="$OPENED"
+source "$(dirname "$0")/recording_opener.sh"
+export KW_OPENED="$OPENED"
 
 start_x
 xdotool mousemove 1270 1010  # no tool tip over the controls

@@ -11,14 +11,7 @@ ART="$(cd "$(dirname "$0")/../../res/art" && pwd)"
 source "$(dirname "$0")/lib.sh"
 start_x "$DPI"
 
-OPENED="$E2E_TMP/opened.log"
-mkdir -p "$E2E_TMP/bin"
-cat >"$E2E_TMP/bin/xdg-open" <<RECORDER
-#!/bin/sh
-printf '%s\n' "\$*" >>"$OPENED"
-RECORDER
-chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH"
+source "$(dirname "$0")/recording_opener.sh"
 
 # Waits until the opener has been called N times in all, then, once a further call would have
 # come, checks that none did and the last address it got.

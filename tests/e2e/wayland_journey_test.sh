@@ -12,14 +12,8 @@ SCALE=${2:-1}
 source "$(dirname "$0")/wayland_lib.sh"
 
 export QT_QPA_PLATFORMTHEME=generic     # Qt's own save dialog, whatever the desktop
-OPENED="$E2E_TMP/opened.log"
-mkdir -p "$E2E_TMP/bin" "$E2E_TMP/work"
-cat >"$E2E_TMP/bin/xdg-open" <<RECORDER
-#!/bin/sh
-printf '%s\n' "\$*" >>"$OPENED"
-RECORDER
-chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH"
+source "$(dirname "$0")/recording_opener.sh"
+mkdir -p "$E2E_TMP/work"
 cd "$E2E_TMP/work"
 
 start_sway "$SCALE"
