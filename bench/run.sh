@@ -149,9 +149,9 @@ awk -v pw="$pwgen_median" -v first="$(printf '%s\n' "${first[@]}" | median)" \
   printf "  %-44s %10.1f MB (now %.1f MB)\n", "peak resident memory, 1000000 rows", peak, cur
   printf "  tenth/first per run: %s\n", ratios
   printf "Goals:\n"
-  r = slow / pw;   printf "  slowest press / pwgen = %.3f   (goal <= 0.25)  %s\n", r, r <= 0.25 ? "met" : "MISSED"
-  printf "  tenth / first press   = %.2f    (goal <= 2)     %s  (median of the runs'\'' ratios)\n", ratio, ratio <= 2 ? "met" : "MISSED"
-  printf "  peak memory           = %.1f MB (goal < 250)    %s\n", peak, peak < 250 ? "met" : "MISSED"
+  r = slow / pw;   printf "  slowest press / pwgen = %.3f   (goal <= 0.1)   %s\n", r, r <= 0.1 ? "met" : "MISSED"
+  printf "  tenth / first press   = %.2f    (goal <= 1.5)   %s  (median of the runs'\'' ratios)\n", ratio, ratio <= 1.5 ? "met" : "MISSED"
+  printf "  peak memory           = %.1f MB (goal <= 170)   %s\n", peak, peak <= 170 ? "met" : "MISSED"
 }'
 
 save_out=$("$build/bench/bench_save" "${SAVE_ROWS:-1000000}" "${SAVE_RUNS:-5}")
