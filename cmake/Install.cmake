@@ -25,8 +25,13 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/res/art/icon-128.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${KW_APP_ID}.svg)
 
-# Manual page and changelog compressed as Debian keeps them: best compression, no time stamp.
-foreach(pair "KeyWr.1|KeyWr.1.gz" "debian/changelog|changelog.gz")
+# Manual pages and changelog compressed as Debian keeps them: best compression, no time stamp.
+set(KW_MAN_LANGUAGES de fr)
+set(kw_pairs "KeyWr.1|KeyWr.1.gz" "debian/changelog|changelog.gz")
+foreach(lang ${KW_MAN_LANGUAGES})
+  list(APPEND kw_pairs "${lang}/KeyWr.1|KeyWr.${lang}.1.gz")
+endforeach()
+foreach(pair ${kw_pairs})
   string(REPLACE "|" ";" pair ${pair})
   list(GET pair 0 source)
   list(GET pair 1 target)
@@ -37,5 +42,9 @@ foreach(pair "KeyWr.1|KeyWr.1.gz" "debian/changelog|changelog.gz")
 endforeach()
 add_custom_target(kw_compressed_docs ALL DEPENDS ${kw_compressed})
 install(FILES ${PROJECT_BINARY_DIR}/KeyWr.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(lang ${KW_MAN_LANGUAGES})
+  install(FILES ${PROJECT_BINARY_DIR}/KeyWr.${lang}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1
+          RENAME KeyWr.1.gz)
+endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${KW_DESKTOP_DIR}/debian/copyright
         DESTINATION ${KW_DOC_DIR})

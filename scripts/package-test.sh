@@ -19,6 +19,7 @@ grep -q '^Depends: .*libqt6widgets6' <<<"$fields" || { echo "FAIL: Qt Widgets no
 grep -q '^Recommends: qt6-wayland$' <<<"$fields" || { echo "FAIL: Qt's Wayland platform not recommended" >&2; exit 1; }
 listing=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/KeyWr ./usr/share/man/man1/KeyWr.1.gz \
+            ./usr/share/man/de/man1/KeyWr.1.gz ./usr/share/man/fr/man1/KeyWr.1.gz \
             "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/keywright/libkeywright-window.so" \
             ./usr/share/applications/example.brindlewick.Keywright.desktop \
             ./usr/share/doc/keywright/copyright; do

@@ -4,7 +4,7 @@
 # Installs the build into a temporary DESTDIR under /usr and holds the file list against the
 # layout a desktop expects; then checks what the files say of each other: the entry starts
 # the installed program and names the installed icon, the AppStream file launches the entry,
-# every PNG's own size matches its folder, and the manual page renders without warnings. The
+# every PNG's own size matches its folder, and the manual pages render without warnings. The
 # installed program works on the command line without Qt's GUI libraries and opens the window
 # from its private library.
 set -euo pipefail
@@ -28,6 +28,8 @@ sizes=$(sed -n 's/^icon_sizes=(\(.*\))$/\1/p' "$source/res/art/make-art.sh")
   for s in $sizes; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
   echo "share/icons/hicolor/scalable/apps/$id.svg"
   echo share/man/man1/KeyWr.1.gz
+  echo share/man/de/man1/KeyWr.1.gz
+  echo share/man/fr/man1/KeyWr.1.gz
   echo share/doc/keywright/changelog.gz
   echo share/doc/keywright/copyright
 } | sort >"$tmp/expected"
@@ -57,8 +59,15 @@ for s in $sizes; do
   [ "$w" = "$s" ] && [ "$h" = "$s" ] || fail "${s}x${s} icon is ${w}x${h}"
 done
 
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/KeyWr.1.gz" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "manual page warnings: $man_warnings"
+# Each manual page, the translations too, renders cleanly and has the NAME line that whatis
+# and apropos read (man-db knows the German and French headings of that section).
+for page in man1 de/man1 fr/man1; do
+  page="$root/share/man/$page/KeyWr.1.gz"
+  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$man_warnings" ] || fail "manual page warnings in $page: $man_warnings"
+  whatis=$(lexgrog "$page" 2>&1) || fail "no NAME line man-db can read in $page: $whatis"
+  grep -q '"KeyWr - ' <<<"$whatis" || fail "NAME line of $page: $whatis"
+done
 gzip -t "$root/share/doc/keywright/changelog.gz" || fail "changelog.gz is damaged"
 
 # The command line: neither the program file nor a run with arguments brings in Qt Gui or
