@@ -129,7 +129,7 @@
     <message>
         <source>&amp;Exclude dubious symbols</source>
         <extracomment>1016 check box</extracomment>
-        <translation>&amp;Mehrdeutige Zeichen ausschließen</translation>
+        <translation>Ohne &amp;mehrdeutige Zeichen</translation>
     </message>
     <message>
         <source>Length:</source>
@@ -154,7 +154,7 @@
     <message>
         <source>&amp;Other (your symbols)</source>
         <extracomment>1017 check box</extracomment>
-        <translation>&amp;Weitere (eigene Zeichen)</translation>
+        <translation>Ei&amp;gene Zeichen</translation>
     </message>
     <message>
         <source>&amp;Pronouncing:</source>
@@ -164,7 +164,7 @@
     <message>
         <source>Any</source>
         <extracomment>label left of slider 1015</extracomment>
-        <translation>Beliebig</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -313,7 +313,7 @@ b) weniger Passwörter erzeugen.</translation>
     <message>
         <source>Just test it:</source>
         <extracomment>label before 1024</extracomment>
-        <translation>Zum Testen eingeben:</translation>
+        <translation>Gegenprobe:</translation>
     </message>
     <message>
         <source>&amp;Show password</source>

@@ -129,17 +129,17 @@
     <message>
         <source>&amp;Exclude dubious symbols</source>
         <extracomment>1016 check box</extracomment>
-        <translation>&amp;Exclure les symboles ambigus</translation>
+        <translation>Sans symboles am&amp;bigus</translation>
     </message>
     <message>
         <source>Length:</source>
         <extracomment>label before 1006</extracomment>
-        <translation>Longueur :</translation>
+        <translation>Taille :</translation>
     </message>
     <message>
         <source>Quantity:</source>
         <extracomment>label before 1027</extracomment>
-        <translation>Quantité :</translation>
+        <translation>Nombre :</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -308,7 +308,7 @@ b) réduisez le nombre de mots de passe générés.</translation>
     <message>
         <source>New password:</source>
         <extracomment>label before 1023</extracomment>
-        <translation>Nouveau mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Just test it:</source>

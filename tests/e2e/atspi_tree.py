@@ -378,7 +378,7 @@ LANGUAGES = {
         "buttons": ["Erzeugen", "Leeren", "Testen", "Kopieren", "Speichern", "Info", "Schließen"],
         "tip": rf"Jedes Passwort: {FIGURE_COMMA} Bit Entropie "
                rf"\(Untergrenze beim Raten {FIGURE_COMMA} Bit\)",
-        "test": "Neues Passwort testen", "retype": "Zum Testen eingeben:", "ok": "OK",
+        "test": "Neues Passwort testen", "retype": "Gegenprobe:", "ok": "OK",
         "correct": "Richtig", "answers": ["Ja", "Nein"],
     },
     "fr_FR.UTF-8": {
