@@ -168,6 +168,8 @@ struct TLanguageCase {
     const char* exitCodes;    // the heading of the exit codes
     const char* nothingToDo;  // the refusal of options without --generate or --strength
     const char* classes;      // the refusal of --every-class with more classes than characters
+
+    friend void PrintTo(const TLanguageCase& row, std::ostream* out) { *out << row.locale; }
 };
 
 const TLanguageCase kLanguageCases[] = {
