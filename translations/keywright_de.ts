@@ -620,4 +620,27 @@ Exit-Codes:
         <translation>Zu viele Kollisionen. Bitte passen Sie die Einstellungen an: a) längere Passwörter oder mehr Zeichenarten wählen; b) weniger Passwörter erzeugen.</translation>
     </message>
 </context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Enter an integer.</source>
+        <extracomment>message box after a box that holds no number</extracomment>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Step up</source>
+        <extracomment>accessible name of a spin button's upper arrow</extracomment>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <extracomment>accessible name of a spin button's lower arrow</extracomment>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>%1 arrows</source>
+        <extracomment>accessible name of a box's spin buttons: %1 the box's name</extracomment>
+        <translation>Pfeile für %1</translation>
+    </message>
+</context>
 </TS>

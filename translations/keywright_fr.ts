@@ -620,4 +620,27 @@ Codes de sortie :
         <translation>Trop de collisions. Veuillez modifier les réglages : a) augmentez la longueur ou la structure des mots de passe ; b) réduisez le nombre de mots de passe générés.</translation>
     </message>
 </context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Enter an integer.</source>
+        <extracomment>message box after a box that holds no number</extracomment>
+        <translation>Veuillez entrer un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Step up</source>
+        <extracomment>accessible name of a spin button's upper arrow</extracomment>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <extracomment>accessible name of a spin button's lower arrow</extracomment>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>%1 arrows</source>
+        <extracomment>accessible name of a box's spin buttons: %1 the box's name</extracomment>
+        <translation>Flèches de %1</translation>
+    </message>
+</context>
 </TS>

@@ -44,8 +44,10 @@ void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> 
         QString box = boxNames[i - 1];
         if (box.endsWith(u':'))
             box.chop(1);
+        // French puts a space before the colon.
+        box = box.trimmed();
         if (!box.isEmpty())
-            spin->setAccessibleName(QStringLiteral("%1 arrows").arg(box));
+            spin->setAccessibleName(Translate("Dialog", u"%1 arrows").arg(box));
     }
 }
 
