@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -29,6 +30,7 @@ struct TText {
     QString source;
     int control = 0;  // the control it labels, 0 for a text that labels none
     ControlKind kind = ControlKind::Label;
+    int id = 0;  // the resource or control ID a translator is shown, 0 for none
 };
 
 // Whether a control of this kind shows its template text (or speaks it, for an icon).
@@ -50,15 +52,18 @@ bool ShowsText(const TControlTemplate& control)
 
 std::vector<TText> DialogTexts(const TDialogTemplate& dialog)
 {
-    std::vector<TText> texts{{dialog.textContext, QString::fromUtf16(dialog.caption)}};
+    std::vector<TText> texts{
+        {dialog.textContext, QString::fromUtf16(dialog.caption), 0, ControlKind::Label, dialog.id}};
     for (const TControlTemplate& control : dialog.controls)
         if (ShowsText(control) && control.text && *control.text)
-            texts.push_back(
-                {dialog.textContext, QString::fromUtf16(control.text), control.id, control.kind});
+            texts.push_back({dialog.textContext, QString::fromUtf16(control.text), control.id,
+                             control.kind, std::max(control.id, 0)});
     for (const TAccessibleText& entry : dialog.accessibleTexts) {
-        texts.push_back({dialog.textContext, QString::fromUtf16(entry.name)});
+        texts.push_back(
+            {dialog.textContext, QString::fromUtf16(entry.name), 0, ControlKind::Label, entry.id});
         if (entry.description)
-            texts.push_back({dialog.textContext, QString::fromUtf16(entry.description)});
+            texts.push_back({dialog.textContext, QString::fromUtf16(entry.description), 0,
+                             ControlKind::Label, entry.id});
     }
     return texts;
 }
@@ -70,14 +75,16 @@ std::vector<TText> TableTexts()
 {
     std::vector<TText> texts;
     for (const TStringResource& entry : res::StringTable())
-        texts.push_back({"StringTable", QString::fromUtf16(entry.text)});
+        texts.push_back(
+            {"StringTable", QString::fromUtf16(entry.text), 0, ControlKind::Label, entry.id});
     for (const TDialogTemplate* dialog : kDialogs)
         for (const TText& text : DialogTexts(*dialog))
             texts.push_back(text);
     for (const TMenuPopup& popup : res::kListMenu.popups)
         for (const TMenuItem& item : popup.items)
             if (item.text)
-                texts.push_back({"Menu", QString::fromUtf16(item.text)});
+                texts.push_back(
+                    {"Menu", QString::fromUtf16(item.text), 0, ControlKind::Label, item.command});
     return texts;
 }
 
@@ -104,7 +111,7 @@ QChar Accelerator(const QString& text)
 }
 
 struct TMessage {
-    QString context, source, type;
+    QString context, source, comment, type;
     QStringList translations;  // one, or a plural's forms
 };
 
@@ -124,9 +131,11 @@ std::vector<TMessage> ReadTs(const QString& path)
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
-            messages.push_back({context, {}, {}, {}});
+            messages.push_back({context, {}, {}, {}, {}});
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
+        } else if (xml.name() == u"extracomment") {
+            messages.back().comment = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
             if (!numerus)
@@ -180,6 +189,26 @@ TEST_P(TranslationTest, EveryMessageOfTheSourceIsFinishedAndKeepsItsPlaceholders
             // The tab before a window menu item's shortcut stays.
             EXPECT_EQ(translation.count(u'\t'), message.source.count(u'\t'));
         }
+    }
+}
+
+// A translator sees where a text stands: the comment of a table's text names its ID.
+TEST_P(TranslationTest, TheCommentOfATableTextNamesItsId)
+{
+    const std::vector<TMessage> messages =
+        ReadTs(QStringLiteral(KW_TRANSLATION_SOURCES "/keywright_%1.ts").arg(GetParam()));
+    for (const TText& text : TableTexts()) {
+        if (text.id <= 0)
+            continue;
+        SCOPED_TRACE(std::string(text.context) + ": " + text.source.toStdString());
+        const QRegularExpression id(QStringLiteral("\\b%1\\b").arg(text.id));
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                                [&](const TMessage& message) {
+                                    return message.context == QLatin1String(text.context) &&
+                                           message.source == text.source &&
+                                           message.comment.contains(id);
+                                }))
+            << "no message with ID " << text.id << " in its comment";
     }
 }
 
