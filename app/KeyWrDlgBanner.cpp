@@ -5,6 +5,7 @@
 #include "app/KeyWrDlg.h"
 
 #include "dialogs/MakerSite.h"
+#include "platform/core/Translation.h"
 
 namespace kw {
 
@@ -14,7 +15,7 @@ void CKeyWrDlg::SetUpBanner()
     m_Banner->SetBannerClickedReader([] { return theSettings.ReadBannerClicked(); });
     m_Banner->SetClickedHandler([] { theSettings.SetBannerClicked(); });
     PlayBannerPicture(*m_Banner);
-    m_Banner->setToolTip(QStringLiteral("Visit Keywright's Homepage. Click Here!"));
+    m_Banner->setToolTip(Translate("KeyWrDialog", u"Visit Keywright's Homepage. Click Here!"));
 }
 
 }  // namespace kw

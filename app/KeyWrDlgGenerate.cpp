@@ -6,6 +6,7 @@
 #include "res/ResourceIds.h"
 
 #include "generator/Password.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -16,10 +17,10 @@
 namespace kw {
 namespace {
 
-const QString kTooManyCollisions =
-    QStringLiteral("Too many collisions.\n\nPlease adjust password settings:\n"
-                   "a) increase password length or password structure;\n"
-                   "b) decrease number of generated passwords.");
+constexpr const char16_t* kTooManyCollisions =
+    u"Too many collisions.\n\nPlease adjust password settings:\n"
+    u"a) increase password length or password structure;\n"
+    u"b) decrease number of generated passwords.";
 
 }  // namespace
 
@@ -62,8 +63,8 @@ void CKeyWrDlg::OnGenerate()
         if (m_Collisions < static_cast<std::uint32_t>(PasswordsQuantity))
             continue;
         m_Rows->Append(fresh);
-        Shell().MessageBox(Window(), kTooManyCollisions, QStringLiteral("Keywright"),
-                           MB_OK | MB_ICONWARNING);
+        Shell().MessageBox(Window(), Translate("KeyWrDialog", kTooManyCollisions),
+                           QStringLiteral("Keywright"), MB_OK | MB_ICONWARNING);
         return;
     }
     m_Rows->Append(fresh);

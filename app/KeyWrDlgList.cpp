@@ -7,6 +7,7 @@
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Shell.h"
@@ -20,7 +21,7 @@
 namespace kw {
 namespace {
 
-const QString kHintText = QStringLiteral("Configure options above and click Generate...");
+constexpr const char16_t* kHintText = u"Configure options above and click Generate...";
 
 }  // namespace
 
@@ -105,7 +106,8 @@ void CKeyWrDlg::PaintHint(QPainter& painter)
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawImage(QPoint(15, 0), m_HintBitmap);
     // (55, 12) is the top-left corner of the text, on one line, unclipped.
-    painter.drawText(QPoint(55, 12 + QFontMetrics(font).ascent()), kHintText);
+    painter.drawText(QPoint(55, 12 + QFontMetrics(font).ascent()),
+                     Translate("KeyWrDialog", kHintText));
 }
 
 }  // namespace kw

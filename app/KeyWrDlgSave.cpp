@@ -8,6 +8,7 @@
 
 #include "platform/core/Latin1.h"
 #include "platform/core/TextFileWriter.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/WinApp.h"
@@ -91,7 +92,7 @@ void ReportNotLatin1(int row, std::u16string_view text, std::size_t index, const
 void CKeyWrDlg::OnSave()
 {
     TSaveFileRequest request;
-    request.filter = QStringLiteral("Text files (*.txt)");
+    request.filter = Translate("KeyWrDialog", u"Text files") + QStringLiteral(" (*.txt)");
     request.defaultSuffix = QStringLiteral("txt");
     const QString chosen = Shell().GetSaveFileName(MainWindow(), request);
     if (chosen.isEmpty())

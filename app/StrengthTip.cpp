@@ -5,17 +5,51 @@
 #include "res/ResourceIds.h"
 
 #include "generator/Strength.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/IntegerText.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <algorithm>
 
 namespace kw {
 namespace {
+
+// A figure with one decimal in the user's way of writing numbers (28,2 in German), never with
+// a group separator, and never "-0.0".
+QString OneDecimal(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(std::max(value, 0.0) + 0.0, 'f', 1);
+}
+
+// The sentence of DescribeStrength, in the user's language and numbers; the command line keeps
+// that one as it is, for scripts.
+QString DescribeForUser(const TStrength& strength)
+{
+    const QString errorText = QString::fromStdU16String(strength.ErrorText);
+    switch (strength.Kind) {
+    case TStrength::EKind::NoPassword:
+        return Translate("StrengthTip", u"These options make no password");
+    case TStrength::EKind::ErrorText:
+        return Translate("StrengthTip", u"These options make only the text \"%1\"").arg(errorText);
+    case TStrength::EKind::Bits:
+        break;
+    }
+    QString text =
+        Translate("StrengthTip", u"Each password: %1 bits of entropy (guessing floor %2 bits)")
+            .arg(OneDecimal(strength.EntropyBits), OneDecimal(strength.GuessingFloorBits));
+    // Told once it shows as 0.1% or more, where a user could come across it.
+    if (strength.ErrorTextChance >= 0.0005)
+        text += Translate("StrengthTip", u"; %1% of results are \"%2\"")
+                    .arg(OneDecimal(100 * strength.ErrorTextChance), errorText);
+    return text;
+}
 
 constexpr int kOptionBoxes[] = {IDC_UPPERCASE, IDC_LOWERCASE, IDC_NUMERALS, IDC_SPECIAL,
                                 IDC_DUBIOUS,   IDC_OTHER,     IDC_PRONONCE};
@@ -49,7 +83,7 @@ void ShowStrength(CKeyWrDlg& dialog)
                         text(IDC_OTHER_SYMBOLS).toStdU16String(), ticked(IDC_PRONONCE),
                         slider ? slider->GetPos() : 0);
     if (QWidget* generate = dialog.GetDlgItem(IDC_GENERATE))
-        generate->setToolTip(QString::fromStdString(DescribeStrength(strength)));
+        generate->setToolTip(DescribeForUser(strength));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // libraries.
 #include "app/KeyWrApp.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/WinApp.h"
 #include "res/Resources.h"
 
@@ -13,6 +14,8 @@ extern "C" __attribute__((visibility("default"))) int kw_RunWindow(int argc, cha
 {
     kw::PrepareDisplayScaling();
     QApplication application(argc, argv);
+    // Before the first window, so that every text it shows is in the user's language.
+    kw::InstallTranslations();
     kw::res::RegisterResources();
     return kw::theApp.Run();
 }

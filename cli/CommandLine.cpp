@@ -13,9 +13,11 @@
 #include "generator/SystemRandom.h"
 #include "generator/Utf16.h"
 #include "platform/core/AppProfile.h"
+#include "platform/core/Translation.h"
 #include "settings/KeyWrSettings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -34,6 +36,13 @@
 
 namespace kw {
 namespace {
+
+// The command line's texts in the user's language (see RunCommandLine); English without an
+// application object.
+QString Tr(const char* source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
 
 // The parser's help has no place for these.
 const char* const kExitCodesHelp =
@@ -99,8 +108,8 @@ void PrintError(const QString& message)
 // An output that could not be written is an error, as for the passwords.
 int WriteFailed(int error, const char* what)
 {
-    PrintError(QStringLiteral("cannot write the %1: %2")
-                   .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(error))));
+    PrintError(
+        Tr("cannot write the %1: %2").arg(Tr(what), QString::fromLocal8Bit(std::strerror(error))));
     return kExitWriteFailed;
 }
 
@@ -164,7 +173,7 @@ class CArguments {
 public:
     CArguments()
     {
-        m_Parser.setApplicationDescription(QStringLiteral(
+        m_Parser.setApplicationDescription(Tr(
             "Keywright makes random passwords. Without arguments it opens its window, as it does\n"
             "with nothing but Qt's window options (-platform, -display, -style, -stylesheet,\n"
             "-geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one\n"
@@ -173,8 +182,8 @@ public:
             "With --generate or --strength it uses the options stored by the window, which the\n"
             "options below change for this run only; the settings file is never written."));
         m_Parser.addPositionalArgument(QStringLiteral("N"),
-                                       QStringLiteral("With --generate: how many passwords, 1 to "
-                                                      "%1 (default: the stored quantity).")
+                                       Tr("With --generate: how many passwords, 1 to "
+                                          "%1 (default: the stored quantity).")
                                            .arg(kMaxQuantity),
                                        QStringLiteral("[N]"));
         m_Parser.addOptions({m_Help, m_Version, m_Generate, m_Strength, m_Length, m_Classes, m_Own,
@@ -194,7 +203,7 @@ public:
             // Without an application object the parser cannot know the program's name.
             return PrintOut(m_Parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                         QStringLiteral("KeyWr")) +
-                                QLatin1String(kExitCodesHelp),
+                                Tr(kExitCodesHelp),
                             "help");
         }
         if (m_Parser.isSet(m_Version))
@@ -203,14 +212,13 @@ public:
         const bool generate = m_Parser.isSet(m_Generate);
         command.Strength = m_Parser.isSet(m_Strength);
         if (generate == command.Strength) {
-            return Unusable(generate
-                                ? QStringLiteral("--generate and --strength cannot be combined")
-                                : QStringLiteral("nothing to do: give --generate or "
-                                                 "--strength (see --help)"));
+            return Unusable(generate ? Tr("--generate and --strength cannot be combined")
+                                     : Tr("nothing to do: give --generate or "
+                                          "--strength (see --help)"));
         }
         const QStringList positional = m_Parser.positionalArguments();
         if (positional.size() > (generate ? 1 : 0))
-            return Unusable(QStringLiteral("unexpected argument '%1'").arg(positional.back()));
+            return Unusable(Tr("unexpected argument '%1'").arg(positional.back()));
 
         // The profile the window reads at start-up, read the same way; nothing is written to it.
         CAppProfile profile;
@@ -250,14 +258,14 @@ private:
                 others << argument;
             } else if (const int span = WindowOptionSpan(argument.toStdString())) {
                 if (i + span > given.size())
-                    return Unusable(QStringLiteral("Missing value after '%1'.").arg(argument));
-                return Unusable(QStringLiteral("%1 is an option of the window; it cannot be "
-                                               "combined with the command line's options")
+                    return Unusable(Tr("Missing value after '%1'.").arg(argument));
+                return Unusable(Tr("%1 is an option of the window; it cannot be "
+                                   "combined with the command line's options")
                                     .arg(argument));
             } else if (TakesNextArgument(argument)) {
                 // Said here, since the parser would take the "--" below for the value.
                 if (i + 1 == given.size())
-                    return Unusable(QStringLiteral("Missing value after '%1'.").arg(argument));
+                    return Unusable(Tr("Missing value after '%1'.").arg(argument));
                 options << argument << given[++i];
             } else {
                 options << argument;
@@ -291,8 +299,7 @@ private:
             if (!std::all_of(text.begin(), text.end(),
                              [](QChar c) { return QStringLiteral("ulns").contains(c); }))
                 return Unusable(
-                    QStringLiteral("--classes takes letters from u, l, n and s, not '%1'")
-                        .arg(text));
+                    Tr("--classes takes letters from u, l, n and s, not '%1'").arg(text));
             o.UpperCaseChecked = text.contains(u'u');
             o.LowerCaseChecked = text.contains(u'l');
             o.NumeralsChecked = text.contains(u'n');
@@ -301,7 +308,7 @@ private:
         if (m_Parser.isSet(m_Own)) {
             const QString text = m_Parser.value(m_Own);
             if (HasControlCharacter(text))
-                return Unusable(QStringLiteral("--own cannot hold control characters"));
+                return Unusable(Tr("--own cannot hold control characters"));
             o.OtherChecked = text.isEmpty() ? 0 : 1;
             o.OtherStringsValue = text.toStdU16String();
         }
@@ -311,7 +318,7 @@ private:
             const QString text = m_Parser.value(m_Pronounce);
             const std::optional<int> level = WholeNumber(text, 0, 2);
             if (!level || text.size() != 1)
-                return Unusable(QStringLiteral("--pronounce takes 0, 1 or 2, not '%1'").arg(text));
+                return Unusable(Tr("--pronounce takes 0, 1 or 2, not '%1'").arg(text));
             o.PrononceChecked = *level != 0;
             o.PrononceValue = *level;
         }
@@ -327,47 +334,44 @@ private:
 
     static int NotANumber(const QString& option, const QString& text, int high)
     {
-        return Unusable(QStringLiteral("%1 takes a whole number from 1 to %2, not '%3'")
-                            .arg(option)
-                            .arg(high)
-                            .arg(text));
+        return Unusable(
+            Tr("%1 takes a whole number from 1 to %2, not '%3'").arg(option).arg(high).arg(text));
     }
 
     QCommandLineParser m_Parser;
     QCommandLineOption m_Help{{QStringLiteral("h"), QStringLiteral("help")},
-                              QStringLiteral("Show this help and exit.")};
-    QCommandLineOption m_Version{QStringLiteral("version"),
-                                 QStringLiteral("Show the version and exit.")};
+                              Tr("Show this help and exit.")};
+    QCommandLineOption m_Version{QStringLiteral("version"), Tr("Show the version and exit.")};
     QCommandLineOption m_Generate{
         QStringLiteral("generate"),
-        QStringLiteral("Print N passwords, one per line, each different from the others.")};
+        Tr("Print N passwords, one per line, each different from the others.")};
     QCommandLineOption m_Strength{
         QStringLiteral("strength"),
-        QStringLiteral("Print the entropy of one password and its guessing floor (the bits of "
-                       "its most likely value).")};
+        Tr("Print the entropy of one password and its guessing floor (the bits of "
+           "its most likely value).")};
     QCommandLineOption m_Length{QStringLiteral("length"),
-                                QStringLiteral("Characters per password, 1 to %1.").arg(kMaxLength),
+                                Tr("Characters per password, 1 to %1.").arg(kMaxLength),
                                 QStringLiteral("L")};
     QCommandLineOption m_Classes{QStringLiteral("classes"),
-                                 QStringLiteral("Character classes, any of u (upper case), l "
-                                                "(lower case), n (numerals), s (special symbols)."),
+                                 Tr("Character classes, any of u (upper case), l "
+                                    "(lower case), n (numerals), s (special symbols)."),
                                  QStringLiteral("ulns")};
     QCommandLineOption m_Own{QStringLiteral("own"),
-                             QStringLiteral("Own symbols to draw from as well (spaces and commas "
-                                            "are left out); empty for none."),
+                             Tr("Own symbols to draw from as well (spaces and commas "
+                                "are left out); empty for none."),
                              QStringLiteral("SYMBOLS")};
     QCommandLineOption m_Dubious{QStringLiteral("exclude-dubious"),
-                                 QStringLiteral("Leave out easily confused symbols (!1Il0Oo^,.).")};
+                                 Tr("Leave out easily confused symbols (!1Il0Oo^,.).")};
     QCommandLineOption m_Pronounce{
         QStringLiteral("pronounce"),
-        QStringLiteral("Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and "
-                       "non-vowels in turn."),
+        Tr("Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and "
+           "non-vowels in turn."),
         QStringLiteral("0|1|2")};
     QCommandLineOption m_EveryClass{
         QStringLiteral("every-class"),
-        QStringLiteral("Every class chosen (upper case, lower case, numerals, special symbols, own "
-                       "symbols) appears at least once in each password; the passwords are as "
-                       "likely as without the option among those that hold them all.")};
+        Tr("Every class chosen (upper case, lower case, numerals, special symbols, own "
+           "symbols) appears at least once in each password; the passwords are as "
+           "likely as without the option among those that hold them all.")};
     const std::array<const QCommandLineOption*, 4> m_ValueOptions{&m_Length, &m_Classes, &m_Own,
                                                                   &m_Pronounce};
 };
@@ -384,18 +388,19 @@ std::optional<QString> EveryClassCause(const TPasswordPlan& plan)
 {
     const int classes = std::popcount(plan.ClassesOn);
     if (plan.Length < classes)
-        return QStringLiteral("--every-class asks for %1 classes, more than the length of %2")
-            .arg(classes)
+        return QCoreApplication::translate(
+                   "CommandLine", "--every-class asks for %n classes, more than the length of %1",
+                   nullptr, classes)
             .arg(plan.Length);
     if ((plan.ClassesOn & kOwnClass) &&
         std::all_of(plan.Entries.begin() + static_cast<std::ptrdiff_t>(plan.OwnStart),
                     plan.Entries.end(), IsDubious) &&
         plan.ExcludeDubious)
-        return QStringLiteral("--every-class asks for an own symbol, and every own symbol is "
-                              "easily confused and left out");
+        return Tr("--every-class asks for an own symbol, and every own symbol is "
+                  "easily confused and left out");
     if (EveryClassChance(plan) == 0)
-        return QStringLiteral("with these options no password can hold every class that "
-                              "--every-class asks for (see --pronounce and --length)");
+        return Tr("with these options no password can hold every class that "
+                  "--every-class asks for (see --pronounce and --length)");
     return std::nullopt;
 }
 
@@ -406,20 +411,20 @@ std::optional<QString> NoPasswordCause(const TCommand& command)
     const TPasswordOptions& o = command.Options;
     // Only a stored value can be out of range; the options given are checked as they are read.
     if (o.LengthValue <= 0)
-        return QStringLiteral("the stored length is %1 (give --length)").arg(o.LengthValue);
+        return Tr("the stored length is %1 (give --length)").arg(o.LengthValue);
     const TPasswordPlan plan = PlanOf(o);
     if (plan.Outcome != TPasswordPlan::EOutcome::Draw) {
         if (o.OtherChecked && !o.OtherStringsValue.empty())
-            return QStringLiteral("the own symbols are all left out (spaces, commas and control "
-                                  "characters are never drawn) and no character class is chosen");
-        return QStringLiteral(
+            return Tr("the own symbols are all left out (spaces, commas and control "
+                      "characters are never drawn) and no character class is chosen");
+        return Tr(
             "no character class is chosen and there are no own symbols (see --classes and --own)");
     }
     if (plan.ExcludeDubious && std::all_of(plan.Entries.begin(), plan.Entries.end(), IsDubious))
-        return QStringLiteral("every symbol to draw from is easily confused, and easily confused "
-                              "symbols are left out");
+        return Tr("every symbol to draw from is easily confused, and easily confused "
+                  "symbols are left out");
     if (!command.Strength && command.Quantity <= 0)
-        return QStringLiteral("the stored quantity is %1 (give the count after --generate)")
+        return Tr("the stored quantity is %1 (give the count after --generate)")
             .arg(command.Quantity);
     if (o.EveryClass)
         return EveryClassCause(plan);
@@ -492,7 +497,7 @@ int PrintPasswords(const TCommand& command)
         break;
     }
     if (tooManyCollisions) {
-        PrintError(QString::fromLatin1(kTooManyCollisions));
+        PrintError(Tr(kTooManyCollisions));
         return kExitCollisions;
     }
     return kExitDone;
@@ -511,9 +516,20 @@ int PrintStrength(const TPasswordOptions& o)
 
 int RunCommandLine(int argc, char* argv[])
 {
+    // Translations are installed on an application object, made only when the user's language
+    // has one: an English run goes without it, as quick as ever. It is given none of our
+    // arguments, only the name the help shows, as it does without the object.
+    static char programName[] = "KeyWr";
+    char* applicationArgv[] = {programName, nullptr};
+    int applicationArgc = 1;
+    std::optional<QCoreApplication> application;
+    if (TranslationFits()) {
+        application.emplace(applicationArgc, applicationArgv);
+        InstallTranslations();
+    }
     const std::optional<QStringList> arguments = Arguments(argc, argv);
     if (!arguments) {
-        PrintError(QStringLiteral("the arguments must be UTF-8"));
+        PrintError(Tr("the arguments must be UTF-8"));
         return kExitUnusable;
     }
     TCommand command;
@@ -521,7 +537,7 @@ int RunCommandLine(int argc, char* argv[])
     if (const std::optional<int> exit = reader.Read(*arguments, command))
         return *exit;
     if (const std::optional<QString> cause = NoPasswordCause(command)) {
-        PrintError(QStringLiteral("no password can be made: ") + *cause);
+        PrintError(Tr("no password can be made: ") + *cause);
         return kExitUnusable;
     }
     return command.Strength ? PrintStrength(command.Options) : PrintPasswords(command);

@@ -32,6 +32,7 @@ const TDialogTemplate kAboutDialog{
     /*systemMenu=*/true,
     kControls,
     kAccessibleTexts,
+    "AboutDialog",
 };
 
 }  // namespace kw::res

@@ -64,6 +64,7 @@ const TDialogTemplate kKeyWrDialog{
     /*systemMenu=*/true,
     kControls,
     kAccessibleTexts,
+    "KeyWrDialog",
 };
 
 }  // namespace kw::res

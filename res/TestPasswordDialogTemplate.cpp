@@ -39,6 +39,7 @@ const TDialogTemplate kTestPasswordDialog{
     /*systemMenu=*/true,
     kControls,
     kAccessibleTexts,
+    "TestPasswordDialog",
 };
 
 }  // namespace kw::res

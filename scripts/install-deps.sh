@@ -21,6 +21,10 @@ build=(
   # Qt's Wayland platform: in a Wayland session the window is a native Wayland client, with X11
   # through XWayland as the fallback.
   qt6-wayland
+  # The window's texts in the user's language: lrelease builds the translations, and Qt's own
+  # texts (Yes, No, the file dialog) come from Qt's translations.
+  qt6-l10n-tools
+  qt6-translations-l10n
 )
 test=(
   libgtest-dev
@@ -48,6 +52,8 @@ test=(
   dbus-daemon
   dbus-bin
   python3-pyatspi
+  # The German and French locales the translation tests start the window under.
+  locales
 )
 bench=(
   libbenchmark-dev
@@ -88,14 +94,37 @@ for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = "installed" ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Need root (or sudo) to install: ${missing[*]}" >&2; exit 1; }
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ ${#sudo_cmd[@]} -gt 0 ] && ! command -v sudo >/dev/null; then
+    echo "Need root (or sudo) to install: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The translation tests start the window under German and French locales; generated only when
+# missing, so a second run costs one `locale -a`.
+case " $* " in
+  *" test "*)
+    have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z')
+    need=()
+    for l in de_DE fr_FR; do
+      grep -qx "$(echo "$l.utf8" | tr 'A-Z' 'a-z')" <<<"$have" || need+=("$l.UTF-8")
+    done
+    if [ ${#need[@]} -gt 0 ]; then
+      for l in "${need[@]}"; do
+        "${sudo_cmd[@]}" sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+        grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+      done
+      "${sudo_cmd[@]}" locale-gen
+    fi
+    ;;
+esac

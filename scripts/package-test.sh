@@ -16,7 +16,8 @@ fields=$(dpkg-deb -f "$deb" Package Version Section Depends Recommends Installed
 echo "$fields"
 grep -q '^Section: utils$' <<<"$fields" || { echo "FAIL: section is not utils" >&2; exit 1; }
 grep -q '^Depends: .*libqt6widgets6' <<<"$fields" || { echo "FAIL: Qt Widgets not among the dependencies" >&2; exit 1; }
-grep -q '^Recommends: qt6-wayland$' <<<"$fields" || { echo "FAIL: Qt's Wayland platform not recommended" >&2; exit 1; }
+grep -q '^Recommends: .*qt6-wayland' <<<"$fields" || { echo "FAIL: Qt's Wayland platform not recommended" >&2; exit 1; }
+grep -q '^Recommends: .*qt6-translations-l10n' <<<"$fields" || { echo "FAIL: Qt's translations not recommended" >&2; exit 1; }
 listing=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/KeyWr ./usr/share/man/man1/KeyWr.1.gz \
             ./usr/share/man/de/man1/KeyWr.1.gz ./usr/share/man/fr/man1/KeyWr.1.gz \

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Accessibility.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/TextRoom.h"
 
@@ -30,10 +31,10 @@ void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> 
         for (std::size_t i = 0; i < count; ++i) {
             if (controls[i].id != entry.id)
                 continue;
-            boxNames[i] = QString::fromUtf16(entry.name);
+            boxNames[i] = Translate(tpl.textContext, entry.name);
             widgets[i]->setAccessibleName(boxNames[i]);
             if (entry.description)
-                widgets[i]->setAccessibleDescription(QString::fromUtf16(entry.description));
+                widgets[i]->setAccessibleDescription(Translate(tpl.textContext, entry.description));
         }
     }
     for (std::size_t i = 1; i < count; ++i) {
@@ -43,8 +44,10 @@ void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> 
         QString box = boxNames[i - 1];
         if (box.endsWith(u':'))
             box.chop(1);
+        // French puts a space before the colon.
+        box = box.trimmed();
         if (!box.isEmpty())
-            spin->setAccessibleName(QStringLiteral("%1 arrows").arg(box));
+            spin->setAccessibleName(Translate("Dialog", u"%1 arrows").arg(box));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ControlFactory.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/CheckBoxAccessible.h"
 #include "platform/ui/ControlCharacterFilter.h"
 #include "platform/ui/IconLabel.h"
@@ -43,16 +44,12 @@ protected:
     }
 };
 
-QString TextOf(const TControlTemplate& control)
-{
-    return control.text ? QString::fromUtf16(control.text) : QString();
-}
-
 }  // namespace
 
-QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent)
+QWidget* CreateStandardControl(const TControlTemplate& control, QWidget* parent,
+                               const char* context)
 {
-    const QString text = TextOf(control);
+    const QString text = Translate(context, control.text);
     const bool tabStop = control.style & kTabStop;
     const Qt::FocusPolicy inputFocus = tabStop ? Qt::StrongFocus : Qt::ClickFocus;
     QWidget* widget = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/DataExchange.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/IntegerText.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SliderCtrl.h"
@@ -27,7 +28,7 @@ void CDataExchange::FailInteger(int id)
     if (m_Probing)
         return;
     m_Dialog.NoteFailedBox(id);
-    Shell().MessageBox(m_Dialog.Window(), QStringLiteral("Enter an integer."),
+    Shell().MessageBox(m_Dialog.Window(), Translate("Dialog", u"Enter an integer."),
                        QCoreApplication::applicationName(), MB_ICONEXCLAMATION | MB_OK);
     if (auto* edit = m_Dialog.control<QLineEdit>(id)) {
         edit->setFocus(Qt::OtherFocusReason);

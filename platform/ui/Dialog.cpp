@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Dialog.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/ControlFactory.h"
@@ -143,7 +144,7 @@ bool CDialog::Create()
     if (m_Template.minimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
     m_Window->setWindowFlags(flags);
-    m_Window->setWindowTitle(QString::fromUtf16(m_Template.caption));
+    m_Window->setWindowTitle(Translate(m_Template.textContext, m_Template.caption));
 
     m_Window->setFont(DialogFont());
     m_Units.emplace(m_Window->font());
@@ -158,8 +159,8 @@ bool CDialog::Create()
         m_SystemMenu = std::make_unique<CSystemMenu>(
             m_Window.get(), [this](unsigned command) { OnSysCommand(command); });
         if (m_Template.minimizeBox)
-            m_SystemMenu->AppendItem(SC_MINIMIZE, QStringLiteral("Mi&nimize"));
-        m_SystemMenu->AppendItem(SC_CLOSE, QStringLiteral("&Close\tAlt+F4"));
+            m_SystemMenu->AppendItem(SC_MINIMIZE, Translate("WindowMenu", u"Mi&nimize"));
+        m_SystemMenu->AppendItem(SC_CLOSE, Translate("WindowMenu", u"&Close\tAlt+F4"));
     }
     LiveDialogs()[m_Window.get()] = this;
 
@@ -188,9 +189,10 @@ void CDialog::BuildControls()
     QWidget* previous = nullptr;
     for (const TControlTemplate& entry : m_Template.controls) {
         const auto own = m_ControlClasses.find(entry.id);
-        QWidget* widget = own != m_ControlClasses.end()
-                              ? own->second(entry, m_Window.get())
-                              : CreateStandardControl(entry, m_Window.get());
+        QWidget* widget =
+            own != m_ControlClasses.end()
+                ? own->second(entry, m_Window.get())
+                : CreateStandardControl(entry, m_Window.get(), m_Template.textContext);
         if (auto* spin = qobject_cast<CSpinButtonCtrl*>(widget))
             spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         if (entry.id != -1) {

@@ -69,6 +69,8 @@ struct TDialogTemplate {
     std::span<const TControlTemplate> controls;
     // Names for the controls that need one (see Accessibility.h for those that do not).
     std::span<const TAccessibleText> accessibleTexts = {};
+    // Where a translator finds the dialog's texts: the caption, the controls' texts and names.
+    const char* textContext = "Dialog";
 };
 
 }  // namespace kw

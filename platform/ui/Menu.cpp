@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Menu.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/Shell.h"
 
 #include <QMenu>
@@ -38,7 +39,7 @@ std::unique_ptr<QMenu> CreateDesktopMenu(const CPopupMenu& popup, QWidget* paren
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromUtf16(item.text));
+        QAction* action = menu->addAction(Translate("Menu", item.text));
         action->setData(item.command);
         if (item.command == popup.GetDefaultItem()) {
             // Styles differ in how they mark the default item; bold is asked for outright.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Resources.h"
 
+#include "platform/core/Translation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -37,7 +39,7 @@ QString LoadStringResource(int id)
 {
     for (const TStringResource& entry : Table())
         if (entry.id == id)
-            return QString::fromUtf16(entry.text);
+            return Translate("StringTable", entry.text);
     return {};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/SpinButtonCtrl.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/IntegerText.h"
 
 #include <QKeyEvent>
@@ -26,8 +27,8 @@ CSpinButtonCtrl::CSpinButtonCtrl(bool wrap, bool arrowKeys, QWidget* parent)
     m_Down->setArrowType(Qt::DownArrow);
     m_Up->setObjectName(QStringLiteral("up"));
     m_Down->setObjectName(QStringLiteral("down"));
-    m_Up->setAccessibleName(QStringLiteral("Step up"));
-    m_Down->setAccessibleName(QStringLiteral("Step down"));
+    m_Up->setAccessibleName(Translate("Dialog", u"Step up"));
+    m_Down->setAccessibleName(Translate("Dialog", u"Step down"));
     connect(m_Up, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(m_Down, &QToolButton::clicked, this, [this] { Step(-1); });
     setFocusPolicy(Qt::NoFocus);

@@ -109,9 +109,9 @@ protected:
     }
 
     TProgramRun Run(const std::vector<std::string>& args, std::size_t stopAfterLines = 0,
-                    const char* stdoutFile = nullptr) const
+                    const char* stdoutFile = nullptr, const char* locale = nullptr) const
     {
-        return RunProgram(KW_PROGRAM, args, m_Config.string(), stopAfterLines, stdoutFile);
+        return RunProgram(KW_PROGRAM, args, m_Config.string(), stopAfterLines, stdoutFile, locale);
     }
 
     fs::path SettingsFile() const { return m_Config / "Brindlewick" / "KeyWr.ini"; }
@@ -158,6 +158,73 @@ TEST_F(CommandLine, VersionAndHelp)
     for (const char* code : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  4 "})
         EXPECT_NE(help.Out.find(code, codes), std::string::npos) << code;
 }
+
+// The help and the messages in the locale's language, Qt's part of the help included; the
+// strength line stays the same in every locale, for scripts.
+struct TLanguageCase {
+    const char* locale;
+    const char* usage;        // the help's first line, Qt's
+    const char* description;  // the start of ours
+    const char* exitCodes;    // the heading of the exit codes
+    const char* nothingToDo;  // the refusal of options without --generate or --strength
+    const char* classes;      // the refusal of --every-class with more classes than characters
+
+    friend void PrintTo(const TLanguageCase& row, std::ostream* out) { *out << row.locale; }
+};
+
+const TLanguageCase kLanguageCases[] = {
+    {"C", "Usage: KeyWr [options] [N]\n", "Keywright makes random passwords.", "\nExit codes:\n",
+     "nothing to do: give --generate or --strength (see --help)",
+     "--every-class asks for 3 classes, more than the length of 2"},
+    {"en_US.UTF-8", "Usage: KeyWr [options] [N]\n", "Keywright makes random passwords.",
+     "\nExit codes:\n", "nothing to do: give --generate or --strength (see --help)",
+     "--every-class asks for 3 classes, more than the length of 2"},
+    {"de_DE.UTF-8", "Aufruf: KeyWr [Optionen] [N]\n", "Keywright erzeugt Zufallspasswörter.",
+     "\nExit-Codes:\n", "nichts zu tun: --generate oder --strength angeben (siehe --help)",
+     "--every-class verlangt 3 Klassen, mehr als die Länge von 2"},
+    {"fr_FR.UTF-8", "Utilisation : KeyWr [options] [N]\n",
+     "Keywright crée des mots de passe aléatoires.", "\nCodes de sortie :\n",
+     "rien à faire : indiquez --generate ou --strength (voir --help)",
+     "--every-class demande 3 classes, plus que la longueur de 2"},
+};
+
+class CommandLineLanguage : public CommandLine,
+                            public testing::WithParamInterface<TLanguageCase> {};
+
+TEST_P(CommandLineLanguage, HelpAndMessagesInTheLocalesLanguage)
+{
+    const TLanguageCase& c = GetParam();
+    const TProgramRun help = Run({"--help"}, 0, nullptr, c.locale);
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_EQ(help.Err, "");
+    EXPECT_EQ(help.Out.rfind(c.usage, 0), 0u) << help.Out;
+    EXPECT_NE(help.Out.find(c.description), std::string::npos) << help.Out;
+    EXPECT_NE(help.Out.find(c.exitCodes), std::string::npos) << help.Out;
+
+    const TProgramRun refused = Run({"--length", "8"}, 0, nullptr, c.locale);
+    EXPECT_EQ(refused.Exit, 2);
+    EXPECT_EQ(refused.Err, std::string("KeyWr: ") + c.nothingToDo + "\n");
+
+    // A count in the text takes the language's plural.
+    const TProgramRun plural =
+        Run({"--strength", "--length", "2", "--classes", "uln", "--own", "", "--every-class"}, 0,
+            nullptr, c.locale);
+    EXPECT_EQ(plural.Exit, 2);
+    EXPECT_NE(plural.Err.find(c.classes), std::string::npos) << plural.Err;
+
+    const TProgramRun strength = Run({"--strength", "--length", "12"}, 0, nullptr, c.locale);
+    EXPECT_EQ(strength.Exit, 0);
+    EXPECT_TRUE(
+        std::regex_match(strength.Out, std::regex("Each password: [0-9]+\\.[0-9] bits of entropy "
+                                                  "\\(guessing floor [0-9]+\\.[0-9] bits\\)\n")))
+        << strength.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CommandLineLanguage, testing::ValuesIn(kLanguageCases),
+                         [](const testing::TestParamInfo<TLanguageCase>& row) {
+                             std::string name = row.param.locale;
+                             return name.substr(0, name.find('.'));
+                         });
 
 struct TGenerateCase {
     const char* name;

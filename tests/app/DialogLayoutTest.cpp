@@ -2,7 +2,8 @@
 // Every dialog template laid out at the common screen scales, offscreen, with the dialog font
 // drawn as it would be at that many dots per inch: every control inside the client area, the
 // controls the template puts against the right and bottom edges against them, and every text
-// whole and clear of the controls beside it. A dialog joins by adding a row to kDialogs.
+// whole and clear of the controls beside it, in English and in each translation, whose texts
+// are longer. A dialog joins by adding a row to kDialogs.
 #include "dialogs/AboutDlg.h"
 #include "dialogs/TestPasswordDlg.h"
 #include "platform/ui/Dialog.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 #include <type_traits>
@@ -46,6 +48,8 @@ const TDialogRow kDialogs[] = {
 };
 
 const int kScales[] = {96, 120, 144, 192};
+// English, the source, and the built-in translations.
+const char* const kLanguages[] = {"en", "de", "fr"};
 
 // Where a control draws: a slider only along its groove, which the style may inset.
 QRect DrawnRect(const QWidget& control)
@@ -73,13 +77,26 @@ QRect LabelTextRect(const QLabel& label)
             metrics.height()};
 }
 
-class DialogLayoutTest : public testing::TestWithParam<std::tuple<int, int>> {};
+class DialogLayoutTest : public testing::TestWithParam<std::tuple<int, int, const char*>> {
+protected:
+    void SetUp() override
+    {
+        const QString language = QString::fromLatin1(std::get<2>(GetParam()));
+        if (language == u"en")
+            return;
+        ASSERT_TRUE(m_Translator.load(QStringLiteral(":/i18n/keywright_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&m_Translator);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }
+
+    QTranslator m_Translator;
+};
 
 TEST_P(DialogLayoutTest, ControlsInsideTheClientAreaWithWholeTexts)
 {
-    const auto [row, dpi] = GetParam();
+    const auto [row, dpi, language] = GetParam();
     const TDialogRow& dialogRow = kDialogs[row];
-    SCOPED_TRACE(testing::Message() << dialogRow.name << " at " << dpi << " dpi");
+    SCOPED_TRACE(testing::Message() << dialogRow.name << " at " << dpi << " dpi in " << language);
     const std::unique_ptr<CDialog> made = dialogRow.make(dialogRow.dialog);
     CDialog& dialog = *made;
     dialog.SetFontDpi(dpi);
@@ -135,13 +152,15 @@ TEST_P(DialogLayoutTest, ControlsInsideTheClientAreaWithWholeTexts)
 
 INSTANTIATE_TEST_SUITE_P(Scales, DialogLayoutTest,
                          testing::Combine(testing::Range(0, static_cast<int>(std::size(kDialogs))),
-                                          testing::ValuesIn(kScales)),
-                         [](const testing::TestParamInfo<std::tuple<int, int>>& row) {
+                                          testing::ValuesIn(kScales),
+                                          testing::ValuesIn(kLanguages)),
+                         [](const testing::TestParamInfo<std::tuple<int, int, const char*>>& row) {
                              std::string name = kDialogs[std::get<0>(row.param)].name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';
-                             return name + "_" + std::to_string(std::get<1>(row.param)) + "dpi";
+                             return name + "_" + std::to_string(std::get<1>(row.param)) + "dpi_" +
+                                    std::get<2>(row.param);
                          });
 
 }  // namespace

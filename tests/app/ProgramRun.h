@@ -22,9 +22,10 @@ struct TProgramRun {
 
 // stopAfterLines > 0: stdout is closed once that many lines have come, as `| head -n` does.
 // stdoutFile: stdout goes to that file instead (Out stays empty), e.g. /dev/full.
+// locale: the run's LANG, with LANGUAGE, LC_ALL and LC_MESSAGES unset; nullptr keeps the caller's.
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                               const std::string& configHome, std::size_t stopAfterLines = 0,
-                              const char* stdoutFile = nullptr)
+                              const char* stdoutFile = nullptr, const char* locale = nullptr)
 {
     int out[2];
     int err[2];
@@ -39,6 +40,11 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
                                  "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
             ::unsetenv(name);
+        if (locale) {
+            for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                ::unsetenv(name);
+            ::setenv("LANG", locale, 1);
+        }
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));

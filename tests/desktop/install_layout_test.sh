@@ -85,6 +85,14 @@ loaded=$(sed -n 's/.*calling init: //p' "$tmp/cli-libs")
 grep -q 'libQt6Core' <<<"$loaded" || fail "no library list from LD_DEBUG: $loaded"
 ! grep -Eq "$gui" <<<"$loaded" || fail "the command line loaded: $(grep -E "$gui" <<<"$loaded")"
 
+# The translations are built into the program, so nothing is installed for them, and the
+# installed program speaks German and French all the same (Qt's part from Qt's translations).
+for lang in "de_DE.UTF-8:Aufruf: KeyWr" "fr_FR.UTF-8:Utilisation : KeyWr"; do
+  usage=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${lang%%:*}" "$root/bin/KeyWr" --help \
+    | head -n1)
+  [ "${usage#"${lang#*:}"}" != "$usage" ] || fail "KeyWr --help under ${lang%%:*} begins: $usage"
+done
+
 # The window: started from the installed private library, closed by SIGTERM as by its close
 # box, so that it stores the options.
 LD_DEBUG=libs QT_QPA_PLATFORM=offscreen "$root/bin/KeyWr" 2>"$tmp/window-libs" &

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The dialogs through the bus that screen readers read: a session bus of the test's own with the
 # accessibility bus launcher on it, the real program in a private Xvfb with Qt's accessibility
-# always on, and atspi_tree.py (CHECK: tree or generate) reading the dialogs over AT-SPI with the
-# system's Python, where pyatspi lives. The pages the links open go to a recording xdg-open.
-#   atspi_test.sh KEYWR CHECK
+# always on, and atspi_tree.py (CHECK: tree, generate or language) reading the dialogs over
+# AT-SPI with the system's Python, where pyatspi lives. The pages the links open go to a
+# recording xdg-open. The language check starts the program under LANG and nothing else.
+#   atspi_test.sh KEYWR CHECK [LANG]
 # Whatever bus the caller has, the test runs again inside a session bus of its own, which goes
 # when the test ends.
 if [ -z "${KW_ATSPI_SESSION:-}" ]; then
@@ -12,6 +13,7 @@ if [ -z "${KW_ATSPI_SESSION:-}" ]; then
 fi
 KEYWR=$1
 CHECK=$2
+LANGUAGE_ASKED=${3:-}
 source "$(dirname "$0")/lib.sh"
 # An accessibility bus named by the caller's environment would not be ours.
 unset AT_SPI_BUS_ADDRESS
@@ -43,8 +45,13 @@ done
 bus_up || fail "the accessibility bus launcher did not take its name: $(cat "$E2E_TMP/bus.log")"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_app
-timeout 150 /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" "$CHECK" ||
+if [ -n "$LANGUAGE_ASKED" ]; then
+  APP_ENV="-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$LANGUAGE_ASKED" start_app
+else
+  start_app
+fi
+# shellcheck disable=SC2086  # the language, when given, is one more word
+timeout 150 /usr/bin/python3 "$(dirname "$0")/atspi_tree.py" "$CHECK" $LANGUAGE_ASKED ||
   fail "the $CHECK check failed; the program said: $(cat "$E2E_TMP/app.log")"
 
 click_close_button

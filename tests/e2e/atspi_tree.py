@@ -7,11 +7,16 @@ Run by atspi_test.sh, with the program already up on a private bus and display:
                           check boxes and the three links worked through their actions, and the
                           retype box's text kept from the bus while masked;
   atspi_tree.py generate  Generate pressed through its action: the new rows appear as list
-                          items, their names the passwords and their selection readable.
+                          items, their names the passwords and their selection readable;
+  atspi_tree.py language LANG
+                          the window started under LANG: its buttons, Generate's tool tip with
+                          the locale's numbers, the test dialog, and Qt's Yes and No in the box
+                          that asks to test again, all in that language.
 The pages the links open are read from the file named by KW_OPENED (a recording opener).
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -357,8 +362,80 @@ def check_generate():
     wait_for("the selected rows on the clipboard", lambda: clipboard() == expected)
 
 
+# What each language shows: the buttons of the main dialog in their order, Generate's tool tip
+# (a pattern), the test dialog's title and retype label, the caption of the box after a right
+# retype and its buttons, Qt's own.
+FIGURE_C = r"[0-9]+\.[0-9]"
+FIGURE_COMMA = r"[0-9]+,[0-9]"
+LANGUAGES = {
+    "C": {
+        "buttons": ["Generate", "Clear", "Test", "Copy", "Save", "About", "Close"],
+        "tip": rf"Each password: {FIGURE_C} bits of entropy \(guessing floor {FIGURE_C} bits\)",
+        "test": "Test new password", "retype": "Just test it:", "ok": "OK",
+        "correct": "Correct", "answers": ["Yes", "No"],
+    },
+    "de_DE.UTF-8": {
+        "buttons": ["Erzeugen", "Leeren", "Testen", "Kopieren", "Speichern", "Info", "Schließen"],
+        "tip": rf"Jedes Passwort: {FIGURE_COMMA} Bit Entropie "
+               rf"\(Untergrenze beim Raten {FIGURE_COMMA} Bit\)",
+        "test": "Neues Passwort testen", "retype": "Gegenprobe:", "ok": "OK",
+        "correct": "Richtig", "answers": ["Ja", "Nein"],
+    },
+    "fr_FR.UTF-8": {
+        "buttons": ["Générer", "Effacer", "Tester", "Copier", "Enregistrer", "À propos",
+                    "Fermer"],
+        "tip": rf"Chaque mot de passe\u00a0: {FIGURE_COMMA} bits d'entropie "
+               rf"\(plancher de devinette {FIGURE_COMMA} bits\)",
+        "test": "Tester le nouveau mot de passe", "retype": "Saisissez-le\u00a0:", "ok": "OK",
+        "correct": "Correct", "answers": ["Oui", "Non"],
+    },
+}
+
+
+def check_language(language):
+    want = LANGUAGES[language]
+    main = wait_window("Keywright")
+    buttons = [c for c in children(main) if c.getRoleName() == "push button"]
+    names = [b.name for b in buttons]
+    if names != want["buttons"]:
+        raise Failure(f"the buttons are {names}, expected {want['buttons']}")
+    generate = buttons[0]
+    tip = generate.description
+    if not re.fullmatch(want["tip"], tip):
+        raise Failure(f"Generate's tool tip is {tip!r}, expected {want['tip']!r}")
+
+    act(generate, "Press")
+    password_list = next(c for c in children(main) if c.getRoleName() == "list")
+    items = wait_for("rows in the list", lambda: rows(password_list))
+    act(items[0], "Toggle")
+    act(buttons[2], "Press")
+    test = wait_window(want["test"])
+    control(test, "password text", want["retype"])
+    xdotool("type", "--delay", "40", items[0].name)
+    act(control(test, "push button", want["ok"]), "Press")
+    box = wait_window(want["correct"])
+
+    def buttons_in(accessible):
+        found = []
+        for child in children(accessible):
+            if child.getRoleName() == "push button":
+                found.append(child)
+            found += buttons_in(child)
+        return found
+
+    answers = wait_for("the box's buttons", lambda: buttons_in(box))
+    if sorted(b.name for b in answers) != sorted(want["answers"]):
+        raise Failure(f"the box asks with {[b.name for b in answers]}, "
+                      f"expected {want['answers']}")
+    act(next(b for b in answers if b.name == want["answers"][1]), "Press")
+    wait_gone(want["correct"])
+
+
 def main():
     wait_for("KeyWr on the accessibility bus", application)
+    if sys.argv[1] == "language":
+        check_language(sys.argv[2])
+        return
     {"tree": check_tree, "generate": check_generate}[sys.argv[1]]()
 
 

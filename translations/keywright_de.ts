@@ -1,0 +1,646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About Keywright...</source>
+        <extracomment>IDS_ABOUTBOX 101</extracomment>
+        <translation>Ü&amp;ber Keywright...</translation>
+    </message>
+    <message>
+        <source>You should select a password first.</source>
+        <extracomment>IDS_SELECT_PASSWORD 102</extracomment>
+        <translation>Bitte wählen Sie zuerst ein Passwort aus.</translation>
+    </message>
+    <message>
+        <source>Yeah, right! Once again?</source>
+        <extracomment>IDS_CORRECT_TEXT 103</extracomment>
+        <translation>Genau richtig! Noch einmal?</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <extracomment>IDS_CORRECT_CAPTION 104</extracomment>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Invalid password! Please try again.</source>
+        <extracomment>IDS_INVALID_TEXT 105</extracomment>
+        <translation>Falsches Passwort! Bitte versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Invalid password.</source>
+        <extracomment>IDS_INVALID_CAPTION 106</extracomment>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>IDS_WARNING 107</extracomment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Row %1 holds the character “%2” (U+%3), which a text file of one byte per character cannot hold. Saving stopped there: %4 holds the rows before it.</source>
+        <extracomment>IDS_SAVE_NOT_LATIN1 140: %1 the row counted from 1, %2 the character, %3 its code in hexadecimal, %4 the file's path</extracomment>
+        <translation>Zeile %1 enthält das Zeichen „%2“ (U+%3), das eine Textdatei mit einem Byte je Zeichen nicht aufnehmen kann. Das Speichern wurde dort beendet: %4 enthält die Zeilen davor.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <extracomment>IDS_FILE_GENERIC 61857: %1 is the file's path</extracomment>
+        <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <extracomment>IDS_FILE_NOT_FOUND 61858: %1 is the file's path</extracomment>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an incorrect path.</source>
+        <extracomment>IDS_FILE_BAD_PATH 61859: %1 is the file's path</extracomment>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 because there are too many open files.</source>
+        <extracomment>IDS_FILE_TOO_MANY_OPEN 61860: %1 is the file's path</extracomment>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <extracomment>IDS_FILE_ACCESS_DENIED 61861: %1 is the file's path</extracomment>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>An incorrect file handle was associated with %1.</source>
+        <extracomment>IDS_FILE_INVALID_HANDLE 61862: %1 is the file's path</extracomment>
+        <translation>Mit %1 war ein ungültiges Datei-Handle verknüpft.</translation>
+    </message>
+    <message>
+        <source>Could not create %1 because the directory is full.</source>
+        <extracomment>IDS_FILE_DIRECTORY_FULL 61864: %1 is the file's path</extracomment>
+        <translation>%1 konnte nicht angelegt werden, weil das Verzeichnis voll ist.</translation>
+    </message>
+    <message>
+        <source>Encountered a hardware I/O error while accessing %1.</source>
+        <extracomment>IDS_FILE_HARDWARE 61866: %1 is the file's path</extracomment>
+        <translation>Beim Zugriff auf %1 ist ein Hardware-E/A-Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Encountered a sharing violation while accessing %1.</source>
+        <extracomment>IDS_FILE_SHARING 61867: %1 is the file's path</extracomment>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Encountered a locking violation while accessing %1.</source>
+        <extracomment>IDS_FILE_LOCKING 61868: %1 is the file's path</extracomment>
+        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <extracomment>IDS_FILE_DISK_FULL 61869: %1 is the file's path</extracomment>
+        <translation>Der Datenträger war beim Zugriff auf %1 voll.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyWrDialog</name>
+    <message>
+        <source>Keywright</source>
+        <extracomment>caption of dialog 102</extracomment>
+        <translation>Keywright</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <extracomment>1020 group box</extracomment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>&amp;Upper case letters (A - Z)</source>
+        <extracomment>1002 check box</extracomment>
+        <translation>G&amp;roßbuchstaben (A - Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Lower case letters (a - z)</source>
+        <extracomment>1003 check box</extracomment>
+        <translation>&amp;Kleinbuchstaben (a - z)</translation>
+    </message>
+    <message>
+        <source>&amp;Numerals (0 - 9)</source>
+        <extracomment>1004 check box</extracomment>
+        <translation>&amp;Ziffern (0 - 9)</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude dubious symbols</source>
+        <extracomment>1016 check box</extracomment>
+        <translation>Ohne &amp;mehrdeutige Zeichen</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <extracomment>label before 1006</extracomment>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <extracomment>label before 1027</extracomment>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <extracomment>1021 group box</extracomment>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Special symbols (@, !, #, $, ...)</source>
+        <extracomment>1005 check box</extracomment>
+        <translation>&amp;Sonderzeichen (@, !, #, $, ...)</translation>
+    </message>
+    <message>
+        <source>&amp;Other (your symbols)</source>
+        <extracomment>1017 check box</extracomment>
+        <translation>Ei&amp;gene Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Pronouncing:</source>
+        <extracomment>1019 check box</extracomment>
+        <translation>&amp;Aussprechbar:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <extracomment>label left of slider 1015</extracomment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>label right of slider 1015</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <extracomment>1008 button</extracomment>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <extracomment>1009 button</extracomment>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <extracomment>1010 button</extracomment>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>1011 button</extracomment>
+        <translation>K&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>1012 button</extracomment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <extracomment>1022 button</extracomment>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <extracomment>1013 button</extracomment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Banner: the Brindlewick web site</source>
+        <extracomment>1001 accessible name</extracomment>
+        <translation>Banner: die Website von Brindlewick</translation>
+    </message>
+    <message>
+        <source>Opens brindlewick.example in your web browser</source>
+        <extracomment>1001, 1026 accessible description</extracomment>
+        <translation>Öffnet brindlewick.example in Ihrem Webbrowser</translation>
+    </message>
+    <message>
+        <source>Your symbols</source>
+        <extracomment>1018 accessible name</extracomment>
+        <translation>Eigene Zeichen</translation>
+    </message>
+    <message>
+        <source>Pronouncing level</source>
+        <extracomment>1015 accessible name</extracomment>
+        <translation>Grad der Aussprechbarkeit</translation>
+    </message>
+    <message>
+        <source>From any pronounceable password to normal</source>
+        <extracomment>1015 accessible description</extracomment>
+        <translation>Von beliebig aussprechbaren bis zu normalen Passwörtern</translation>
+    </message>
+    <message>
+        <source>Passwords</source>
+        <extracomment>1014 accessible name</extracomment>
+        <translation>Passwörter</translation>
+    </message>
+    <message>
+        <source>Visit Keywright's Homepage. Click Here!</source>
+        <extracomment>1001 tool tip</extracomment>
+        <translation>Besuchen Sie die Website von Keywright. Hier klicken!</translation>
+    </message>
+    <message>
+        <source>Too many collisions.
+
+Please adjust password settings:
+a) increase password length or password structure;
+b) decrease number of generated passwords.</source>
+        <extracomment>message box after Generate</extracomment>
+        <translation>Zu viele Kollisionen.
+
+Bitte passen Sie die Einstellungen an:
+a) längere Passwörter oder mehr Zeichenarten wählen;
+b) weniger Passwörter erzeugen.</translation>
+    </message>
+    <message>
+        <source>Configure options above and click Generate...</source>
+        <extracomment>hint in the empty list 1014</extracomment>
+        <translation>Optionen oben einstellen und auf Erzeugen klicken...</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <extracomment>save dialog filter name</extracomment>
+        <translation>Textdateien</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Keywright</source>
+        <extracomment>caption of dialog 100</extracomment>
+        <translation>Über Keywright</translation>
+    </message>
+    <message>
+        <source>Keywright icon</source>
+        <extracomment>icon 128 accessible name</extracomment>
+        <translation>Keywright-Symbol</translation>
+    </message>
+    <message>
+        <source>Keywright version 2.1</source>
+        <extracomment>label</extracomment>
+        <translation>Keywright Version 2.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>1 button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Link: the Brindlewick web site</source>
+        <extracomment>1026 accessible name</extracomment>
+        <translation>Link: die Website von Brindlewick</translation>
+    </message>
+    <message>
+        <source>Opens brindlewick.example in your web browser</source>
+        <extracomment>1026 accessible description</extracomment>
+        <translation>Öffnet brindlewick.example in Ihrem Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>TestPasswordDialog</name>
+    <message>
+        <source>Test new password</source>
+        <extracomment>caption of dialog 131</extracomment>
+        <translation>Neues Passwort testen</translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <extracomment>label before 1023</extracomment>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Just test it:</source>
+        <extracomment>label before 1024</extracomment>
+        <translation>Gegenprobe:</translation>
+    </message>
+    <message>
+        <source>&amp;Show password</source>
+        <extracomment>1025 check box</extracomment>
+        <translation>Passwort &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>1 button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>2 button</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Banner: the Brindlewick web site</source>
+        <extracomment>1001 accessible name</extracomment>
+        <translation>Banner: die Website von Brindlewick</translation>
+    </message>
+    <message>
+        <source>Opens brindlewick.example in your web browser</source>
+        <extracomment>1001 accessible description</extracomment>
+        <translation>Öffnet brindlewick.example in Ihrem Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>menu 132, 32771</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <extracomment>menu 132, 32772</extracomment>
+        <translation>&amp;Testen</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <extracomment>window menu item</extracomment>
+        <translation>Mi&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close	Alt+F4</source>
+        <extracomment>window menu item</extracomment>
+        <translation>&amp;Schließen	Alt+F4</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthTip</name>
+    <message>
+        <source>These options make no password</source>
+        <extracomment>tool tip of 1008</extracomment>
+        <translation>Diese Optionen ergeben kein Passwort</translation>
+    </message>
+    <message>
+        <source>These options make only the text "%1"</source>
+        <extracomment>tool tip of 1008: %1 the only text they make</extracomment>
+        <translation>Diese Optionen ergeben nur den Text „%1“</translation>
+    </message>
+    <message>
+        <source>Each password: %1 bits of entropy (guessing floor %2 bits)</source>
+        <extracomment>tool tip of 1008: %1 and %2 figures with one decimal</extracomment>
+        <translation>Jedes Passwort: %1 Bit Entropie (Untergrenze beim Raten %2 Bit)</translation>
+    </message>
+    <message>
+        <source>; %1% of results are "%2"</source>
+        <extracomment>added to the tool tip of 1008: %1 a percentage, %2 the error text</extracomment>
+        <translation>; %1 % der Ergebnisse sind „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write the %1: %2</source>
+        <extracomment>an output that could not be written: %1 what (help, version, strength, passwords), %2 the system's reason</extracomment>
+        <translation>Schreiben fehlgeschlagen (%1): %2</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>strength</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>passwords</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>Passwörter</translation>
+    </message>
+    <message>
+        <source>Keywright makes random passwords. Without arguments it opens its window, as it does
+with nothing but Qt's window options (-platform, -display, -style, -stylesheet,
+-geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one
+dash or two), which cannot be combined with the options below.
+
+With --generate or --strength it uses the options stored by the window, which the
+options below change for this run only; the settings file is never written.</source>
+        <extracomment>--help: the description, lines of at most 90 characters</extracomment>
+        <translation>Keywright erzeugt Zufallspasswörter. Ohne Argumente öffnet es sein Fenster, ebenso
+nur mit Qts Fensteroptionen (-platform, -display, -style, -stylesheet, -geometry,
+-qwindowgeometry, -reverse, -session und den übrigen, die Qt liest, mit einem oder
+zwei Bindestrichen), die sich nicht mit den folgenden Optionen kombinieren lassen.
+
+Mit --generate oder --strength gelten die vom Fenster gespeicherten Optionen, die die
+folgenden Optionen nur für diesen Lauf ändern; die Einstellungsdatei wird nie
+geschrieben.</translation>
+    </message>
+    <message>
+        <source>With --generate: how many passwords, 1 to %1 (default: the stored quantity).</source>
+        <extracomment>--help: the count N; %1 the largest</extracomment>
+        <translation>Mit --generate: wie viele Passwörter, 1 bis %1 (Vorgabe: die gespeicherte Anzahl).</translation>
+    </message>
+    <message>
+        <source>--generate and --strength cannot be combined</source>
+        <extracomment>error</extracomment>
+        <translation>--generate und --strength lassen sich nicht kombinieren</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --generate or --strength (see --help)</source>
+        <extracomment>error</extracomment>
+        <translation>nichts zu tun: --generate oder --strength angeben (siehe --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument '%1'</source>
+        <extracomment>error: %1 the argument</extracomment>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>Missing value after '%1'.</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 is an option of the window; it cannot be combined with the command line's options</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>%1 ist eine Option des Fensters; sie lässt sich nicht mit den Optionen der Befehlszeile kombinieren</translation>
+    </message>
+    <message>
+        <source>--classes takes letters from u, l, n and s, not '%1'</source>
+        <extracomment>error: %1 the value given</extracomment>
+        <translation>--classes nimmt Buchstaben aus u, l, n und s, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--own cannot hold control characters</source>
+        <extracomment>error</extracomment>
+        <translation>--own darf keine Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>--pronounce takes 0, 1 or 2, not '%1'</source>
+        <extracomment>error: %1 the value given</extracomment>
+        <translation>--pronounce nimmt 0, 1 oder 2, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from 1 to %2, not '%3'</source>
+        <extracomment>error: %1 the option, %2 the largest number, %3 the value given</extracomment>
+        <translation>%1 nimmt eine ganze Zahl von 1 bis %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help: --help</extracomment>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>--help: --version</extracomment>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print N passwords, one per line, each different from the others.</source>
+        <extracomment>--help: --generate</extracomment>
+        <translation>N Passwörter ausgeben, eines je Zeile, jedes von den anderen verschieden.</translation>
+    </message>
+    <message>
+        <source>Print the entropy of one password and its guessing floor (the bits of its most likely value).</source>
+        <extracomment>--help: --strength</extracomment>
+        <translation>Die Entropie eines Passworts und seine Untergrenze beim Raten ausgeben (die Bits seines wahrscheinlichsten Werts).</translation>
+    </message>
+    <message>
+        <source>Characters per password, 1 to %1.</source>
+        <extracomment>--help: --length; %1 the largest</extracomment>
+        <translation>Zeichen je Passwort, 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>Character classes, any of u (upper case), l (lower case), n (numerals), s (special symbols).</source>
+        <extracomment>--help: --classes; the letters stay</extracomment>
+        <translation>Zeichenklassen, beliebig aus u (Großbuchstaben), l (Kleinbuchstaben), n (Ziffern), s (Sonderzeichen).</translation>
+    </message>
+    <message>
+        <source>Own symbols to draw from as well (spaces and commas are left out); empty for none.</source>
+        <extracomment>--help: --own</extracomment>
+        <translation>Zusätzlich eigene Zeichen, aus denen gezogen wird (Leerzeichen und Kommas werden weggelassen); leer für keine.</translation>
+    </message>
+    <message>
+        <source>Leave out easily confused symbols (!1Il0Oo^,.).</source>
+        <extracomment>--help: --exclude-dubious</extracomment>
+        <translation>Leicht verwechselbare Zeichen weglassen (!1Il0Oo^,.).</translation>
+    </message>
+    <message>
+        <source>Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and non-vowels in turn.</source>
+        <extracomment>--help: --pronounce</extracomment>
+        <translation>Aussprechbar: 0 aus, 1 nie drei Nicht-Vokale hintereinander, 2 Vokale und Nicht-Vokale im Wechsel.</translation>
+    </message>
+    <message>
+        <source>Every class chosen (upper case, lower case, numerals, special symbols, own symbols) appears at least once in each password; the passwords are as likely as without the option among those that hold them all.</source>
+        <extracomment>--help: --every-class</extracomment>
+        <translation>Jede gewählte Klasse (Großbuchstaben, Kleinbuchstaben, Ziffern, Sonderzeichen, eigene Zeichen) kommt in jedem Passwort mindestens einmal vor; unter den Passwörtern, die alle enthalten, ist jedes so wahrscheinlich wie ohne die Option.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--every-class asks for %n classes, more than the length of %1</source>
+        <extracomment>why no password can be made: %n the classes asked for, %1 the length</extracomment>
+        <translation>
+            <numerusform>--every-class verlangt %n Klasse, mehr als die Länge von %1</numerusform>
+            <numerusform>--every-class verlangt %n Klassen, mehr als die Länge von %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--every-class asks for an own symbol, and every own symbol is easily confused and left out</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>--every-class verlangt ein eigenes Zeichen, und jedes eigene Zeichen ist leicht verwechselbar und wird weggelassen</translation>
+    </message>
+    <message>
+        <source>with these options no password can hold every class that --every-class asks for (see --pronounce and --length)</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>mit diesen Optionen kann kein Passwort jede Klasse enthalten, die --every-class verlangt (siehe --pronounce und --length)</translation>
+    </message>
+    <message>
+        <source>the stored length is %1 (give --length)</source>
+        <extracomment>why no password can be made: %1 the stored length</extracomment>
+        <translation>die gespeicherte Länge ist %1 (--length angeben)</translation>
+    </message>
+    <message>
+        <source>the own symbols are all left out (spaces, commas and control characters are never drawn) and no character class is chosen</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>die eigenen Zeichen werden alle weggelassen (Leerzeichen, Kommas und Steuerzeichen werden nie gezogen) und keine Zeichenklasse ist gewählt</translation>
+    </message>
+    <message>
+        <source>no character class is chosen and there are no own symbols (see --classes and --own)</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>keine Zeichenklasse ist gewählt und es gibt keine eigenen Zeichen (siehe --classes und --own)</translation>
+    </message>
+    <message>
+        <source>every symbol to draw from is easily confused, and easily confused symbols are left out</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>jedes Zeichen, aus dem gezogen wird, ist leicht verwechselbar, und leicht verwechselbare Zeichen werden weggelassen</translation>
+    </message>
+    <message>
+        <source>the stored quantity is %1 (give the count after --generate)</source>
+        <extracomment>why no password can be made: %1 the stored quantity</extracomment>
+        <translation>die gespeicherte Anzahl ist %1 (die Anzahl nach --generate angeben)</translation>
+    </message>
+    <message>
+        <source>the arguments must be UTF-8</source>
+        <extracomment>error</extracomment>
+        <translation>die Argumente müssen UTF-8 sein</translation>
+    </message>
+    <message>
+        <source>no password can be made: </source>
+        <extracomment>error: the reason follows</extracomment>
+        <translation>es kann kein Passwort erzeugt werden: </translation>
+    </message>
+    <message>
+        <source>
+Exit codes:
+  0                    Done.
+  1                    Too many collisions: the passwords made so far are printed.
+  2                    An option or value that cannot be used, or options that can
+                       make no password.
+  3                    The output could not be written.
+  4                    No display to open the window on.
+  5                    The window's library could not be loaded (a broken
+                       installation).
+</source>
+        <extracomment>--help: after the options; keep the columns</extracomment>
+        <translation>
+Exit-Codes:
+  0                    Fertig.
+  1                    Zu viele Kollisionen: die bis dahin erzeugten Passwörter
+                       werden ausgegeben.
+  2                    Eine Option oder ein Wert, der nicht verwendet werden
+                       kann, oder Optionen, die kein Passwort ergeben können.
+  3                    Die Ausgabe konnte nicht geschrieben werden.
+  4                    Keine Anzeige, auf der sich das Fenster öffnen ließe.
+  5                    Die Bibliothek des Fensters konnte nicht geladen werden
+                       (eine beschädigte Installation).
+</translation>
+    </message>
+    <message>
+        <source>Too many collisions. Please adjust password settings: a) increase password length or password structure; b) decrease number of generated passwords.</source>
+        <extracomment>error after --generate</extracomment>
+        <translation>Zu viele Kollisionen. Bitte passen Sie die Einstellungen an: a) längere Passwörter oder mehr Zeichenarten wählen; b) weniger Passwörter erzeugen.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Enter an integer.</source>
+        <extracomment>message box after a box that holds no number</extracomment>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Step up</source>
+        <extracomment>accessible name of a spin button's upper arrow</extracomment>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <extracomment>accessible name of a spin button's lower arrow</extracomment>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>%1 arrows</source>
+        <extracomment>accessible name of a box's spin buttons: %1 the box's name</extracomment>
+        <translation>Pfeile für %1</translation>
+    </message>
+</context>
+</TS>
