@@ -4,6 +4,7 @@
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/Shell.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -34,11 +35,25 @@ protected:
     }
 
 private:
+    // Qt sizes the type column for its English texts; a folder's type in another language
+    // ("Verzeichnis") is longer, and was cut short.
+    static void WidenTypeColumn(const QTreeView& list)
+    {
+        constexpr int kTypeColumn = 2;
+        const QString folder = QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
+        const int margin =
+            list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+        const int needed = list.fontMetrics().horizontalAdvance(folder) + 4 * margin;
+        if (list.header()->sectionSize(kTypeColumn) < needed)
+            list.header()->resizeSection(kTypeColumn, needed);
+    }
+
     static void Fit(QWidget& dialog)
     {
         const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         if (!list)
             return;
+        WidenTypeColumn(*list);
         const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                          list->verticalScrollBar());
         const int needed = list->header()->length() + 2 * list->frameWidth() + scrollBar;

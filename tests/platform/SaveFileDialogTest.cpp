@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,47 @@ TEST(SaveFileDialog, FileListFitsItsColumns)
     ASSERT_TRUE(listed) << "the file list did not fill";
     EXPECT_LE(columns, room);
     EXPECT_FALSE(sideways);
+}
+
+// In German a folder's type is "Verzeichnis", longer than the column Qt sizes for "Folder": the
+// column takes it whole.
+TEST(SaveFileDialog, TranslatedFolderTypeIsNotCutShort)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("qtbase_de"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&german);
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("archive")));
+    const QString wasCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    QString type;
+    bool listed = false;
+    int needed = 0;
+    int room = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        listed = QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 0; });
+        const QModelIndex row = list->model()->index(0, 2, list->rootIndex());
+        type = row.data().toString();
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        needed = list->fontMetrics().horizontalAdvance(type) + 2 * margin;
+        room = list->header()->sectionSize(2);
+        dialog->reject();
+    });
+    Shell().GetSaveFileName(nullptr, {"Save As", "Text files (*.txt)", "txt", {}});
+    QDir::setCurrent(wasCurrent);
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_TRUE(listed) << "the folder was not listed";
+    EXPECT_EQ(type, QStringLiteral("Verzeichnis"));
+    EXPECT_LE(needed, room) << "the type column cuts '" << type.toStdString() << "' short";
 }
 
 }  // namespace
