@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ModalLoop.h"
 
+#include "platform/ui/WindowSystem.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -63,14 +65,9 @@ protected:
 // program cannot take the activation for itself. Qt's request for it there reads the platform
 // window of the focus window, which a box's answer ending the dialog under it has already
 // destroyed: the program crashed.
-bool CompositorHandsActivationBack()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 void HandActivationTo(QWidget* owner)
 {
-    if (!owner || !owner->isVisible() || owner->isMinimized() || CompositorHandsActivationBack())
+    if (!owner || !owner->isVisible() || owner->isMinimized() || OnWayland())
         return;
     HandedOver() = owner;
     owner->activateWindow();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/WaitCursor.h"
 
+#include "platform/ui/WindowSystem.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 
@@ -13,7 +15,7 @@ namespace {
 // without running it, so no event is handled in the middle of the work.
 void SendQueuedRequests()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!OnWayland())
         return;
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         emit dispatcher->awake();
