@@ -15,7 +15,8 @@ void CKeyWrDlg::SetUpBanner()
     m_Banner->SetBannerClickedReader([] { return theSettings.ReadBannerClicked(); });
     m_Banner->SetClickedHandler([] { theSettings.SetBannerClicked(); });
     PlayBannerPicture(*m_Banner);
-    m_Banner->setToolTip(Translate("KeyWrDialog", u"Visit Keywright's Homepage. Click Here!"));
+    //: 1001 tool tip
+    m_Banner->setToolTip(Translate("KeyWrDialog", "Visit Keywright's Homepage. Click Here!"));
 }
 
 }  // namespace kw

@@ -17,10 +17,11 @@
 namespace kw {
 namespace {
 
-constexpr const char16_t* kTooManyCollisions =
-    u"Too many collisions.\n\nPlease adjust password settings:\n"
-    u"a) increase password length or password structure;\n"
-    u"b) decrease number of generated passwords.";
+//: message box after Generate
+constexpr const char* kTooManyCollisions =
+    QT_TRANSLATE_NOOP("KeyWrDialog", "Too many collisions.\n\nPlease adjust password settings:\n"
+                                     "a) increase password length or password structure;\n"
+                                     "b) decrease number of generated passwords.");
 
 }  // namespace
 

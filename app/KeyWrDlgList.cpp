@@ -21,7 +21,9 @@
 namespace kw {
 namespace {
 
-constexpr const char16_t* kHintText = u"Configure options above and click Generate...";
+//: hint in the empty list 1014
+constexpr const char* kHintText =
+    QT_TRANSLATE_NOOP("KeyWrDialog", "Configure options above and click Generate...");
 
 }  // namespace
 

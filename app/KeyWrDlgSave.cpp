@@ -92,7 +92,8 @@ void ReportNotLatin1(int row, std::u16string_view text, std::size_t index, const
 void CKeyWrDlg::OnSave()
 {
     TSaveFileRequest request;
-    request.filter = Translate("KeyWrDialog", u"Text files") + QStringLiteral(" (*.txt)");
+    //: save dialog filter name
+    request.filter = Translate("KeyWrDialog", "Text files") + QStringLiteral(" (*.txt)");
     request.defaultSuffix = QStringLiteral("txt");
     const QString chosen = Shell().GetSaveFileName(MainWindow(), request);
     if (chosen.isEmpty())

@@ -35,18 +35,22 @@ QString DescribeForUser(const TStrength& strength)
     const QString errorText = QString::fromStdU16String(strength.ErrorText);
     switch (strength.Kind) {
     case TStrength::EKind::NoPassword:
-        return Translate("StrengthTip", u"These options make no password");
+        //: tool tip of 1008
+        return Translate("StrengthTip", "These options make no password");
     case TStrength::EKind::ErrorText:
-        return Translate("StrengthTip", u"These options make only the text \"%1\"").arg(errorText);
+        //: tool tip of 1008: %1 the only text they make
+        return Translate("StrengthTip", "These options make only the text \"%1\"").arg(errorText);
     case TStrength::EKind::Bits:
         break;
     }
     QString text =
-        Translate("StrengthTip", u"Each password: %1 bits of entropy (guessing floor %2 bits)")
+        //: tool tip of 1008: %1 and %2 figures with one decimal
+        Translate("StrengthTip", "Each password: %1 bits of entropy (guessing floor %2 bits)")
             .arg(OneDecimal(strength.EntropyBits), OneDecimal(strength.GuessingFloorBits));
     // Told once it shows as 0.1% or more, where a user could come across it.
     if (strength.ErrorTextChance >= 0.0005)
-        text += Translate("StrengthTip", u"; %1% of results are \"%2\"")
+        //: added to the tool tip of 1008: %1 a percentage, %2 the error text
+        text += Translate("StrengthTip", "; %1% of results are \"%2\"")
                     .arg(OneDecimal(100 * strength.ErrorTextChance), errorText);
     return text;
 }

@@ -39,13 +39,14 @@ namespace {
 
 // The command line's texts in the user's language (see RunCommandLine); English without an
 // application object.
-QString Tr(const char* source)
-{
-    return QCoreApplication::translate("CommandLine", source);
-}
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // The parser's help has no place for these.
-const char* const kExitCodesHelp =
+//: --help: after the options; keep the columns
+const char* const kExitCodesHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "\n"
     "Exit codes:\n"
     "  0                    Done.\n"
@@ -55,11 +56,13 @@ const char* const kExitCodesHelp =
     "  3                    The output could not be written.\n"
     "  4                    No display to open the window on.\n"
     "  5                    The window's library could not be loaded (a broken\n"
-    "                       installation).\n";
+    "                       installation).\n");
 
-const char* const kTooManyCollisions =
+//: error after --generate
+const char* const kTooManyCollisions = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Too many collisions. Please adjust password settings: a) increase password length or "
-    "password structure; b) decrease number of generated passwords.";
+    "password structure; b) decrease number of generated passwords.");
 
 // The ten arguments of CPassword::Generate.
 struct TPasswordOptions {
@@ -109,7 +112,10 @@ void PrintError(const QString& message)
 int WriteFailed(int error, const char* what)
 {
     PrintError(
-        Tr("cannot write the %1: %2").arg(Tr(what), QString::fromLocal8Bit(std::strerror(error))));
+        //: an output that could not be written: %1 what (help, version, strength, passwords), %2
+        //: the system's reason
+        CommandLine::tr("cannot write the %1: %2")
+            .arg(CommandLine::tr(what), QString::fromLocal8Bit(std::strerror(error))));
     return kExitWriteFailed;
 }
 
@@ -173,7 +179,8 @@ class CArguments {
 public:
     CArguments()
     {
-        m_Parser.setApplicationDescription(Tr(
+        //: --help: the description, lines of at most 90 characters
+        m_Parser.setApplicationDescription(CommandLine::tr(
             "Keywright makes random passwords. Without arguments it opens its window, as it does\n"
             "with nothing but Qt's window options (-platform, -display, -style, -stylesheet,\n"
             "-geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one\n"
@@ -182,8 +189,9 @@ public:
             "With --generate or --strength it uses the options stored by the window, which the\n"
             "options below change for this run only; the settings file is never written."));
         m_Parser.addPositionalArgument(QStringLiteral("N"),
-                                       Tr("With --generate: how many passwords, 1 to "
-                                          "%1 (default: the stored quantity).")
+                                       //: --help: the count N; %1 the largest
+                                       CommandLine::tr("With --generate: how many passwords, 1 to "
+                                                       "%1 (default: the stored quantity).")
                                            .arg(kMaxQuantity),
                                        QStringLiteral("[N]"));
         m_Parser.addOptions({m_Help, m_Version, m_Generate, m_Strength, m_Length, m_Classes, m_Own,
@@ -203,22 +211,30 @@ public:
             // Without an application object the parser cannot know the program's name.
             return PrintOut(m_Parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                         QStringLiteral("KeyWr")) +
-                                Tr(kExitCodesHelp),
-                            "help");
+                                CommandLine::tr(kExitCodesHelp),
+                            //: what could not be written
+                            QT_TRANSLATE_NOOP("CommandLine", "help"));
         }
         if (m_Parser.isSet(m_Version))
-            return PrintOut(QStringLiteral("Keywright " KW_VERSION "\n"), "version");
+            //: what could not be written
+            return PrintOut(QStringLiteral("Keywright " KW_VERSION "\n"),
+                            QT_TRANSLATE_NOOP("CommandLine", "version"));
 
         const bool generate = m_Parser.isSet(m_Generate);
         command.Strength = m_Parser.isSet(m_Strength);
-        if (generate == command.Strength) {
-            return Unusable(generate ? Tr("--generate and --strength cannot be combined")
-                                     : Tr("nothing to do: give --generate or "
-                                          "--strength (see --help)"));
+        if (generate && command.Strength) {
+            //: error
+            return Unusable(CommandLine::tr("--generate and --strength cannot be combined"));
+        }
+        if (!generate && !command.Strength) {
+            //: error
+            return Unusable(
+                CommandLine::tr("nothing to do: give --generate or --strength (see --help)"));
         }
         const QStringList positional = m_Parser.positionalArguments();
         if (positional.size() > (generate ? 1 : 0))
-            return Unusable(Tr("unexpected argument '%1'").arg(positional.back()));
+            //: error: %1 the argument
+            return Unusable(CommandLine::tr("unexpected argument '%1'").arg(positional.back()));
 
         // The profile the window reads at start-up, read the same way; nothing is written to it.
         CAppProfile profile;
@@ -258,14 +274,17 @@ private:
                 others << argument;
             } else if (const int span = WindowOptionSpan(argument.toStdString())) {
                 if (i + span > given.size())
-                    return Unusable(Tr("Missing value after '%1'.").arg(argument));
-                return Unusable(Tr("%1 is an option of the window; it cannot be "
-                                   "combined with the command line's options")
+                    return Unusable(CommandLine::tr("Missing value after '%1'.").arg(argument));
+                //: error: %1 the option
+                return Unusable(CommandLine::tr("%1 is an option of the window; it cannot be "
+                                                "combined with the command line's options")
                                     .arg(argument));
             } else if (TakesNextArgument(argument)) {
                 // Said here, since the parser would take the "--" below for the value.
-                if (i + 1 == given.size())
-                    return Unusable(Tr("Missing value after '%1'.").arg(argument));
+                if (i + 1 == given.size()) {
+                    //: error: %1 the option
+                    return Unusable(CommandLine::tr("Missing value after '%1'.").arg(argument));
+                }
                 options << argument << given[++i];
             } else {
                 options << argument;
@@ -299,7 +318,9 @@ private:
             if (!std::all_of(text.begin(), text.end(),
                              [](QChar c) { return QStringLiteral("ulns").contains(c); }))
                 return Unusable(
-                    Tr("--classes takes letters from u, l, n and s, not '%1'").arg(text));
+                    //: error: %1 the value given
+                    CommandLine::tr("--classes takes letters from u, l, n and s, not '%1'")
+                        .arg(text));
             o.UpperCaseChecked = text.contains(u'u');
             o.LowerCaseChecked = text.contains(u'l');
             o.NumeralsChecked = text.contains(u'n');
@@ -308,7 +329,8 @@ private:
         if (m_Parser.isSet(m_Own)) {
             const QString text = m_Parser.value(m_Own);
             if (HasControlCharacter(text))
-                return Unusable(Tr("--own cannot hold control characters"));
+                //: error
+                return Unusable(CommandLine::tr("--own cannot hold control characters"));
             o.OtherChecked = text.isEmpty() ? 0 : 1;
             o.OtherStringsValue = text.toStdU16String();
         }
@@ -318,7 +340,8 @@ private:
             const QString text = m_Parser.value(m_Pronounce);
             const std::optional<int> level = WholeNumber(text, 0, 2);
             if (!level || text.size() != 1)
-                return Unusable(Tr("--pronounce takes 0, 1 or 2, not '%1'").arg(text));
+                //: error: %1 the value given
+                return Unusable(CommandLine::tr("--pronounce takes 0, 1 or 2, not '%1'").arg(text));
             o.PrononceChecked = *level != 0;
             o.PrononceValue = *level;
         }
@@ -335,43 +358,61 @@ private:
     static int NotANumber(const QString& option, const QString& text, int high)
     {
         return Unusable(
-            Tr("%1 takes a whole number from 1 to %2, not '%3'").arg(option).arg(high).arg(text));
+            //: error: %1 the option, %2 the largest number, %3 the value given
+            CommandLine::tr("%1 takes a whole number from 1 to %2, not '%3'")
+                .arg(option)
+                .arg(high)
+                .arg(text));
     }
 
     QCommandLineParser m_Parser;
     QCommandLineOption m_Help{{QStringLiteral("h"), QStringLiteral("help")},
-                              Tr("Show this help and exit.")};
-    QCommandLineOption m_Version{QStringLiteral("version"), Tr("Show the version and exit.")};
+                              //: --help: --help
+                              CommandLine::tr("Show this help and exit.")};
+    //: --help: --version
+    QCommandLineOption m_Version{QStringLiteral("version"),
+                                 CommandLine::tr("Show the version and exit.")};
     QCommandLineOption m_Generate{
         QStringLiteral("generate"),
-        Tr("Print N passwords, one per line, each different from the others.")};
+        //: --help: --generate
+        CommandLine::tr("Print N passwords, one per line, each different from the others.")};
     QCommandLineOption m_Strength{
         QStringLiteral("strength"),
-        Tr("Print the entropy of one password and its guessing floor (the bits of "
-           "its most likely value).")};
-    QCommandLineOption m_Length{QStringLiteral("length"),
-                                Tr("Characters per password, 1 to %1.").arg(kMaxLength),
-                                QStringLiteral("L")};
-    QCommandLineOption m_Classes{QStringLiteral("classes"),
-                                 Tr("Character classes, any of u (upper case), l "
-                                    "(lower case), n (numerals), s (special symbols)."),
-                                 QStringLiteral("ulns")};
+        //: --help: --strength
+        CommandLine::tr("Print the entropy of one password and its guessing floor (the bits of "
+                        "its most likely value).")};
+    QCommandLineOption m_Length{
+        QStringLiteral("length"),
+        //: --help: --length; %1 the largest
+        CommandLine::tr("Characters per password, 1 to %1.").arg(kMaxLength), QStringLiteral("L")};
+    QCommandLineOption m_Classes{
+        QStringLiteral("classes"),
+        //: --help: --classes; the letters stay
+        CommandLine::tr("Character classes, any of u (upper case), l "
+                        "(lower case), n (numerals), s (special symbols)."),
+        QStringLiteral("ulns")};
     QCommandLineOption m_Own{QStringLiteral("own"),
-                             Tr("Own symbols to draw from as well (spaces and commas "
-                                "are left out); empty for none."),
+                             //: --help: --own
+                             CommandLine::tr("Own symbols to draw from as well (spaces and commas "
+                                             "are left out); empty for none."),
                              QStringLiteral("SYMBOLS")};
-    QCommandLineOption m_Dubious{QStringLiteral("exclude-dubious"),
-                                 Tr("Leave out easily confused symbols (!1Il0Oo^,.).")};
+    QCommandLineOption m_Dubious{
+        QStringLiteral("exclude-dubious"),
+        //: --help: --exclude-dubious
+        CommandLine::tr("Leave out easily confused symbols (!1Il0Oo^,.).")};
     QCommandLineOption m_Pronounce{
         QStringLiteral("pronounce"),
-        Tr("Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and "
-           "non-vowels in turn."),
+        //: --help: --pronounce
+        CommandLine::tr("Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and "
+                        "non-vowels in turn."),
         QStringLiteral("0|1|2")};
     QCommandLineOption m_EveryClass{
         QStringLiteral("every-class"),
-        Tr("Every class chosen (upper case, lower case, numerals, special symbols, own "
-           "symbols) appears at least once in each password; the passwords are as "
-           "likely as without the option among those that hold them all.")};
+        //: --help: --every-class
+        CommandLine::tr(
+            "Every class chosen (upper case, lower case, numerals, special symbols, own "
+            "symbols) appears at least once in each password; the passwords are as "
+            "likely as without the option among those that hold them all.")};
     const std::array<const QCommandLineOption*, 4> m_ValueOptions{&m_Length, &m_Classes, &m_Own,
                                                                   &m_Pronounce};
 };
@@ -388,19 +429,21 @@ std::optional<QString> EveryClassCause(const TPasswordPlan& plan)
 {
     const int classes = std::popcount(plan.ClassesOn);
     if (plan.Length < classes)
-        return QCoreApplication::translate(
-                   "CommandLine", "--every-class asks for %n classes, more than the length of %1",
-                   nullptr, classes)
+        //: why no password can be made: %n the classes asked for, %1 the length
+        return CommandLine::tr("--every-class asks for %n classes, more than the length of %1",
+                               nullptr, classes)
             .arg(plan.Length);
     if ((plan.ClassesOn & kOwnClass) &&
         std::all_of(plan.Entries.begin() + static_cast<std::ptrdiff_t>(plan.OwnStart),
                     plan.Entries.end(), IsDubious) &&
         plan.ExcludeDubious)
-        return Tr("--every-class asks for an own symbol, and every own symbol is "
-                  "easily confused and left out");
+        //: why no password can be made
+        return CommandLine::tr("--every-class asks for an own symbol, and every own symbol is "
+                               "easily confused and left out");
     if (EveryClassChance(plan) == 0)
-        return Tr("with these options no password can hold every class that "
-                  "--every-class asks for (see --pronounce and --length)");
+        //: why no password can be made
+        return CommandLine::tr("with these options no password can hold every class that "
+                               "--every-class asks for (see --pronounce and --length)");
     return std::nullopt;
 }
 
@@ -411,20 +454,25 @@ std::optional<QString> NoPasswordCause(const TCommand& command)
     const TPasswordOptions& o = command.Options;
     // Only a stored value can be out of range; the options given are checked as they are read.
     if (o.LengthValue <= 0)
-        return Tr("the stored length is %1 (give --length)").arg(o.LengthValue);
+        //: why no password can be made: %1 the stored length
+        return CommandLine::tr("the stored length is %1 (give --length)").arg(o.LengthValue);
     const TPasswordPlan plan = PlanOf(o);
     if (plan.Outcome != TPasswordPlan::EOutcome::Draw) {
         if (o.OtherChecked && !o.OtherStringsValue.empty())
-            return Tr("the own symbols are all left out (spaces, commas and control "
-                      "characters are never drawn) and no character class is chosen");
-        return Tr(
+            //: why no password can be made
+            return CommandLine::tr("the own symbols are all left out (spaces, commas and control "
+                                   "characters are never drawn) and no character class is chosen");
+        //: why no password can be made
+        return CommandLine::tr(
             "no character class is chosen and there are no own symbols (see --classes and --own)");
     }
     if (plan.ExcludeDubious && std::all_of(plan.Entries.begin(), plan.Entries.end(), IsDubious))
-        return Tr("every symbol to draw from is easily confused, and easily confused "
-                  "symbols are left out");
+        //: why no password can be made
+        return CommandLine::tr("every symbol to draw from is easily confused, and easily confused "
+                               "symbols are left out");
     if (!command.Strength && command.Quantity <= 0)
-        return Tr("the stored quantity is %1 (give the count after --generate)")
+        //: why no password can be made: %1 the stored quantity
+        return CommandLine::tr("the stored quantity is %1 (give the count after --generate)")
             .arg(command.Quantity);
     if (o.EveryClass)
         return EveryClassCause(plan);
@@ -492,12 +540,13 @@ int PrintPasswords(const TCommand& command)
     case CLineWriter::EState::ReaderGone:
         return kExitDone;
     case CLineWriter::EState::Failed:
-        return WriteFailed(out.Error(), "passwords");
+        //: what could not be written
+        return WriteFailed(out.Error(), QT_TRANSLATE_NOOP("CommandLine", "passwords"));
     case CLineWriter::EState::Open:
         break;
     }
     if (tooManyCollisions) {
-        PrintError(Tr(kTooManyCollisions));
+        PrintError(CommandLine::tr(kTooManyCollisions));
         return kExitCollisions;
     }
     return kExitDone;
@@ -509,7 +558,9 @@ int PrintStrength(const TPasswordOptions& o)
         MeasureStrength(o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked,
                         o.DubiousChecked, o.SpecialChecked, o.OtherChecked, o.OtherStringsValue,
                         o.PrononceChecked, o.PrononceValue, o.EveryClass);
-    return PrintOut(QString::fromStdString(DescribeStrength(strength)) + u'\n', "strength");
+    //: what could not be written
+    return PrintOut(QString::fromStdString(DescribeStrength(strength)) + u'\n',
+                    QT_TRANSLATE_NOOP("CommandLine", "strength"));
 }
 
 }  // namespace
@@ -529,7 +580,8 @@ int RunCommandLine(int argc, char* argv[])
     }
     const std::optional<QStringList> arguments = Arguments(argc, argv);
     if (!arguments) {
-        PrintError(Tr("the arguments must be UTF-8"));
+        //: error
+        PrintError(CommandLine::tr("the arguments must be UTF-8"));
         return kExitUnusable;
     }
     TCommand command;
@@ -537,7 +589,8 @@ int RunCommandLine(int argc, char* argv[])
     if (const std::optional<int> exit = reader.Read(*arguments, command))
         return *exit;
     if (const std::optional<QString> cause = NoPasswordCause(command)) {
-        PrintError(Tr("no password can be made: ") + *cause);
+        //: error: the reason follows
+        PrintError(CommandLine::tr("no password can be made: ") + *cause);
         return kExitUnusable;
     }
     return command.Strength ? PrintStrength(command.Options) : PrintPasswords(command);

@@ -2,270 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>StringTable</name>
-    <message>
-        <source>&amp;About Keywright...</source>
-        <extracomment>IDS_ABOUTBOX 101</extracomment>
-        <translation>Ü&amp;ber Keywright...</translation>
-    </message>
-    <message>
-        <source>You should select a password first.</source>
-        <extracomment>IDS_SELECT_PASSWORD 102</extracomment>
-        <translation>Bitte wählen Sie zuerst ein Passwort aus.</translation>
-    </message>
-    <message>
-        <source>Yeah, right! Once again?</source>
-        <extracomment>IDS_CORRECT_TEXT 103</extracomment>
-        <translation>Genau richtig! Noch einmal?</translation>
-    </message>
-    <message>
-        <source>Correct</source>
-        <extracomment>IDS_CORRECT_CAPTION 104</extracomment>
-        <translation>Richtig</translation>
-    </message>
-    <message>
-        <source>Invalid password! Please try again.</source>
-        <extracomment>IDS_INVALID_TEXT 105</extracomment>
-        <translation>Falsches Passwort! Bitte versuchen Sie es noch einmal.</translation>
-    </message>
-    <message>
-        <source>Invalid password.</source>
-        <extracomment>IDS_INVALID_CAPTION 106</extracomment>
-        <translation>Falsches Passwort.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <extracomment>IDS_WARNING 107</extracomment>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Row %1 holds the character “%2” (U+%3), which a text file of one byte per character cannot hold. Saving stopped there: %4 holds the rows before it.</source>
-        <extracomment>IDS_SAVE_NOT_LATIN1 140: %1 the row counted from 1, %2 the character, %3 its code in hexadecimal, %4 the file's path</extracomment>
-        <translation>Zeile %1 enthält das Zeichen „%2“ (U+%3), das eine Textdatei mit einem Byte je Zeichen nicht aufnehmen kann. Das Speichern wurde dort beendet: %4 enthält die Zeilen davor.</translation>
-    </message>
-    <message>
-        <source>An unknown error occurred while accessing %1.</source>
-        <extracomment>IDS_FILE_GENERIC 61857: %1 is the file's path</extracomment>
-        <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>%1 was not found.</source>
-        <extracomment>IDS_FILE_NOT_FOUND 61858: %1 is the file's path</extracomment>
-        <translation>%1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 contains an incorrect path.</source>
-        <extracomment>IDS_FILE_BAD_PATH 61859: %1 is the file's path</extracomment>
-        <translation>%1 enthält einen ungültigen Pfad.</translation>
-    </message>
-    <message>
-        <source>Could not open %1 because there are too many open files.</source>
-        <extracomment>IDS_FILE_TOO_MANY_OPEN 61860: %1 is the file's path</extracomment>
-        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
-    </message>
-    <message>
-        <source>Access to %1 was denied.</source>
-        <extracomment>IDS_FILE_ACCESS_DENIED 61861: %1 is the file's path</extracomment>
-        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
-    </message>
-    <message>
-        <source>An incorrect file handle was associated with %1.</source>
-        <extracomment>IDS_FILE_INVALID_HANDLE 61862: %1 is the file's path</extracomment>
-        <translation>Mit %1 war ein ungültiges Datei-Handle verknüpft.</translation>
-    </message>
-    <message>
-        <source>Could not create %1 because the directory is full.</source>
-        <extracomment>IDS_FILE_DIRECTORY_FULL 61864: %1 is the file's path</extracomment>
-        <translation>%1 konnte nicht angelegt werden, weil das Verzeichnis voll ist.</translation>
-    </message>
-    <message>
-        <source>Encountered a hardware I/O error while accessing %1.</source>
-        <extracomment>IDS_FILE_HARDWARE 61866: %1 is the file's path</extracomment>
-        <translation>Beim Zugriff auf %1 ist ein Hardware-E/A-Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Encountered a sharing violation while accessing %1.</source>
-        <extracomment>IDS_FILE_SHARING 61867: %1 is the file's path</extracomment>
-        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Encountered a locking violation while accessing %1.</source>
-        <extracomment>IDS_FILE_LOCKING 61868: %1 is the file's path</extracomment>
-        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Disk full while accessing %1.</source>
-        <extracomment>IDS_FILE_DISK_FULL 61869: %1 is the file's path</extracomment>
-        <translation>Der Datenträger war beim Zugriff auf %1 voll.</translation>
-    </message>
-</context>
-<context>
-    <name>KeyWrDialog</name>
-    <message>
-        <source>Keywright</source>
-        <extracomment>caption of dialog 102</extracomment>
-        <translation>Keywright</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <extracomment>1020 group box</extracomment>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>&amp;Upper case letters (A - Z)</source>
-        <extracomment>1002 check box</extracomment>
-        <translation>G&amp;roßbuchstaben (A - Z)</translation>
-    </message>
-    <message>
-        <source>&amp;Lower case letters (a - z)</source>
-        <extracomment>1003 check box</extracomment>
-        <translation>&amp;Kleinbuchstaben (a - z)</translation>
-    </message>
-    <message>
-        <source>&amp;Numerals (0 - 9)</source>
-        <extracomment>1004 check box</extracomment>
-        <translation>&amp;Ziffern (0 - 9)</translation>
-    </message>
-    <message>
-        <source>&amp;Exclude dubious symbols</source>
-        <extracomment>1016 check box</extracomment>
-        <translation>Ohne &amp;mehrdeutige Zeichen</translation>
-    </message>
-    <message>
-        <source>Length:</source>
-        <extracomment>label before 1006</extracomment>
-        <translation>Länge:</translation>
-    </message>
-    <message>
-        <source>Quantity:</source>
-        <extracomment>label before 1027</extracomment>
-        <translation>Anzahl:</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <extracomment>1021 group box</extracomment>
-        <translation>Erweitert</translation>
-    </message>
-    <message>
-        <source>&amp;Special symbols (@, !, #, $, ...)</source>
-        <extracomment>1005 check box</extracomment>
-        <translation>&amp;Sonderzeichen (@, !, #, $, ...)</translation>
-    </message>
-    <message>
-        <source>&amp;Other (your symbols)</source>
-        <extracomment>1017 check box</extracomment>
-        <translation>Ei&amp;gene Zeichen</translation>
-    </message>
-    <message>
-        <source>&amp;Pronouncing:</source>
-        <extracomment>1019 check box</extracomment>
-        <translation>&amp;Aussprechbar:</translation>
-    </message>
-    <message>
-        <source>Any</source>
-        <extracomment>label left of slider 1015</extracomment>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <extracomment>label right of slider 1015</extracomment>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>&amp;Generate</source>
-        <extracomment>1008 button</extracomment>
-        <translation>&amp;Erzeugen</translation>
-    </message>
-    <message>
-        <source>Cle&amp;ar</source>
-        <extracomment>1009 button</extracomment>
-        <translation>&amp;Leeren</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <extracomment>1010 button</extracomment>
-        <translation>&amp;Testen</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <extracomment>1011 button</extracomment>
-        <translation>K&amp;opieren</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <extracomment>1012 button</extracomment>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>A&amp;bout</source>
-        <extracomment>1022 button</extracomment>
-        <translation>&amp;Info</translation>
-    </message>
-    <message>
-        <source>C&amp;lose</source>
-        <extracomment>1013 button</extracomment>
-        <translation>S&amp;chließen</translation>
-    </message>
-    <message>
-        <source>Banner: the Brindlewick web site</source>
-        <extracomment>1001 accessible name</extracomment>
-        <translation>Banner: die Website von Brindlewick</translation>
-    </message>
-    <message>
-        <source>Opens brindlewick.example in your web browser</source>
-        <extracomment>1001, 1026 accessible description</extracomment>
-        <translation>Öffnet brindlewick.example in Ihrem Webbrowser</translation>
-    </message>
-    <message>
-        <source>Your symbols</source>
-        <extracomment>1018 accessible name</extracomment>
-        <translation>Eigene Zeichen</translation>
-    </message>
-    <message>
-        <source>Pronouncing level</source>
-        <extracomment>1015 accessible name</extracomment>
-        <translation>Grad der Aussprechbarkeit</translation>
-    </message>
-    <message>
-        <source>From any pronounceable password to normal</source>
-        <extracomment>1015 accessible description</extracomment>
-        <translation>Von beliebig aussprechbaren bis zu normalen Passwörtern</translation>
-    </message>
-    <message>
-        <source>Passwords</source>
-        <extracomment>1014 accessible name</extracomment>
-        <translation>Passwörter</translation>
-    </message>
-    <message>
-        <source>Visit Keywright's Homepage. Click Here!</source>
-        <extracomment>1001 tool tip</extracomment>
-        <translation>Besuchen Sie die Website von Keywright. Hier klicken!</translation>
-    </message>
-    <message>
-        <source>Too many collisions.
-
-Please adjust password settings:
-a) increase password length or password structure;
-b) decrease number of generated passwords.</source>
-        <extracomment>message box after Generate</extracomment>
-        <translation>Zu viele Kollisionen.
-
-Bitte passen Sie die Einstellungen an:
-a) längere Passwörter oder mehr Zeichenarten wählen;
-b) weniger Passwörter erzeugen.</translation>
-    </message>
-    <message>
-        <source>Configure options above and click Generate...</source>
-        <extracomment>hint in the empty list 1014</extracomment>
-        <translation>Optionen oben einstellen und auf Erzeugen klicken...</translation>
-    </message>
-    <message>
-        <source>Text files</source>
-        <extracomment>save dialog filter name</extracomment>
-        <translation>Textdateien</translation>
-    </message>
-</context>
-<context>
     <name>AboutDialog</name>
     <message>
         <source>About Keywright</source>
@@ -274,7 +10,7 @@ b) weniger Passwörter erzeugen.</translation>
     </message>
     <message>
         <source>Keywright icon</source>
-        <extracomment>icon 128 accessible name</extracomment>
+        <extracomment>icon 128, what a screen reader calls it</extracomment>
         <translation>Keywright-Symbol</translation>
     </message>
     <message>
@@ -299,102 +35,10 @@ b) weniger Passwörter erzeugen.</translation>
     </message>
 </context>
 <context>
-    <name>TestPasswordDialog</name>
-    <message>
-        <source>Test new password</source>
-        <extracomment>caption of dialog 131</extracomment>
-        <translation>Neues Passwort testen</translation>
-    </message>
-    <message>
-        <source>New password:</source>
-        <extracomment>label before 1023</extracomment>
-        <translation>Neues Passwort:</translation>
-    </message>
-    <message>
-        <source>Just test it:</source>
-        <extracomment>label before 1024</extracomment>
-        <translation>Gegenprobe:</translation>
-    </message>
-    <message>
-        <source>&amp;Show password</source>
-        <extracomment>1025 check box</extracomment>
-        <translation>Passwort &amp;anzeigen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <extracomment>1 button</extracomment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <extracomment>2 button</extracomment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Banner: the Brindlewick web site</source>
-        <extracomment>1001 accessible name</extracomment>
-        <translation>Banner: die Website von Brindlewick</translation>
-    </message>
-    <message>
-        <source>Opens brindlewick.example in your web browser</source>
-        <extracomment>1001 accessible description</extracomment>
-        <translation>Öffnet brindlewick.example in Ihrem Webbrowser</translation>
-    </message>
-</context>
-<context>
-    <name>Menu</name>
-    <message>
-        <source>&amp;Copy</source>
-        <extracomment>menu 132, 32771</extracomment>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <extracomment>menu 132, 32772</extracomment>
-        <translation>&amp;Testen</translation>
-    </message>
-</context>
-<context>
-    <name>WindowMenu</name>
-    <message>
-        <source>Mi&amp;nimize</source>
-        <extracomment>window menu item</extracomment>
-        <translation>Mi&amp;nimieren</translation>
-    </message>
-    <message>
-        <source>&amp;Close	Alt+F4</source>
-        <extracomment>window menu item</extracomment>
-        <translation>&amp;Schließen	Alt+F4</translation>
-    </message>
-</context>
-<context>
-    <name>StrengthTip</name>
-    <message>
-        <source>These options make no password</source>
-        <extracomment>tool tip of 1008</extracomment>
-        <translation>Diese Optionen ergeben kein Passwort</translation>
-    </message>
-    <message>
-        <source>These options make only the text "%1"</source>
-        <extracomment>tool tip of 1008: %1 the only text they make</extracomment>
-        <translation>Diese Optionen ergeben nur den Text „%1“</translation>
-    </message>
-    <message>
-        <source>Each password: %1 bits of entropy (guessing floor %2 bits)</source>
-        <extracomment>tool tip of 1008: %1 and %2 figures with one decimal</extracomment>
-        <translation>Jedes Passwort: %1 Bit Entropie (Untergrenze beim Raten %2 Bit)</translation>
-    </message>
-    <message>
-        <source>; %1% of results are "%2"</source>
-        <extracomment>added to the tool tip of 1008: %1 a percentage, %2 the error text</extracomment>
-        <translation>; %1 % der Ergebnisse sind „%2“</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>cannot write the %1: %2</source>
-        <extracomment>an output that could not be written: %1 what (help, version, strength, passwords), %2 the system's reason</extracomment>
+        <extracomment>an output that could not be written: %1 what (help, version, strength, passwords), %2 the system&apos;s reason</extracomment>
         <translation>Schreiben fehlgeschlagen (%1): %2</translation>
     </message>
     <message>
@@ -419,7 +63,7 @@ b) weniger Passwörter erzeugen.</translation>
     </message>
     <message>
         <source>Keywright makes random passwords. Without arguments it opens its window, as it does
-with nothing but Qt's window options (-platform, -display, -style, -stylesheet,
+with nothing but Qt&apos;s window options (-platform, -display, -style, -stylesheet,
 -geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one
 dash or two), which cannot be combined with the options below.
 
@@ -451,22 +95,22 @@ geschrieben.</translation>
         <translation>nichts zu tun: --generate oder --strength angeben (siehe --help)</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>error: %1 the argument</extracomment>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
+        <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>error: %1 the option</extracomment>
         <translation>Fehlender Wert nach „%1“.</translation>
     </message>
     <message>
-        <source>%1 is an option of the window; it cannot be combined with the command line's options</source>
+        <source>%1 is an option of the window; it cannot be combined with the command line&apos;s options</source>
         <extracomment>error: %1 the option</extracomment>
         <translation>%1 ist eine Option des Fensters; sie lässt sich nicht mit den Optionen der Befehlszeile kombinieren</translation>
     </message>
     <message>
-        <source>--classes takes letters from u, l, n and s, not '%1'</source>
+        <source>--classes takes letters from u, l, n and s, not &apos;%1&apos;</source>
         <extracomment>error: %1 the value given</extracomment>
         <translation>--classes nimmt Buchstaben aus u, l, n und s, nicht „%1“</translation>
     </message>
@@ -476,12 +120,12 @@ geschrieben.</translation>
         <translation>--own darf keine Steuerzeichen enthalten</translation>
     </message>
     <message>
-        <source>--pronounce takes 0, 1 or 2, not '%1'</source>
+        <source>--pronounce takes 0, 1 or 2, not &apos;%1&apos;</source>
         <extracomment>error: %1 the value given</extracomment>
         <translation>--pronounce nimmt 0, 1 oder 2, nicht „%1“</translation>
     </message>
     <message>
-        <source>%1 takes a whole number from 1 to %2, not '%3'</source>
+        <source>%1 takes a whole number from 1 to %2, not &apos;%3&apos;</source>
         <extracomment>error: %1 the option, %2 the largest number, %3 the value given</extracomment>
         <translation>%1 nimmt eine ganze Zahl von 1 bis %2, nicht „%3“</translation>
     </message>
@@ -597,7 +241,7 @@ Exit codes:
                        make no password.
   3                    The output could not be written.
   4                    No display to open the window on.
-  5                    The window's library could not be loaded (a broken
+  5                    The window&apos;s library could not be loaded (a broken
                        installation).
 </source>
         <extracomment>--help: after the options; keep the columns</extracomment>
@@ -629,18 +273,374 @@ Exit-Codes:
     </message>
     <message>
         <source>Step up</source>
-        <extracomment>accessible name of a spin button's upper arrow</extracomment>
+        <extracomment>accessible name of a spin button&apos;s upper arrow</extracomment>
         <translation>Erhöhen</translation>
     </message>
     <message>
         <source>Step down</source>
-        <extracomment>accessible name of a spin button's lower arrow</extracomment>
+        <extracomment>accessible name of a spin button&apos;s lower arrow</extracomment>
         <translation>Verringern</translation>
     </message>
     <message>
         <source>%1 arrows</source>
-        <extracomment>accessible name of a box's spin buttons: %1 the box's name</extracomment>
+        <extracomment>accessible name of a box&apos;s spin buttons: %1 the box&apos;s name</extracomment>
         <translation>Pfeile für %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyWrDialog</name>
+    <message>
+        <source>Keywright</source>
+        <extracomment>caption of dialog 102</extracomment>
+        <translation>Keywright</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <extracomment>1020 group box</extracomment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>&amp;Upper case letters (A - Z)</source>
+        <extracomment>1002 check box</extracomment>
+        <translation>G&amp;roßbuchstaben (A - Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Lower case letters (a - z)</source>
+        <extracomment>1003 check box</extracomment>
+        <translation>&amp;Kleinbuchstaben (a - z)</translation>
+    </message>
+    <message>
+        <source>&amp;Numerals (0 - 9)</source>
+        <extracomment>1004 check box</extracomment>
+        <translation>&amp;Ziffern (0 - 9)</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude dubious symbols</source>
+        <extracomment>1016 check box</extracomment>
+        <translation>Ohne &amp;mehrdeutige Zeichen</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <extracomment>label before 1006</extracomment>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <extracomment>label before 1027</extracomment>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <extracomment>1021 group box</extracomment>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Special symbols (@, !, #, $, ...)</source>
+        <extracomment>1005 check box</extracomment>
+        <translation>&amp;Sonderzeichen (@, !, #, $, ...)</translation>
+    </message>
+    <message>
+        <source>&amp;Other (your symbols)</source>
+        <extracomment>1017 check box</extracomment>
+        <translation>Ei&amp;gene Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Pronouncing:</source>
+        <extracomment>1019 check box</extracomment>
+        <translation>&amp;Aussprechbar:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <extracomment>label before 1015</extracomment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>label after 1015</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <extracomment>1008 button</extracomment>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>Cle&amp;ar</source>
+        <extracomment>1009 button</extracomment>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <extracomment>1010 button</extracomment>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>1011 button</extracomment>
+        <translation>K&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>1012 button</extracomment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <extracomment>1022 button</extracomment>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <extracomment>1013 button</extracomment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Banner: the Brindlewick web site</source>
+        <extracomment>1001 accessible name</extracomment>
+        <translation>Banner: die Website von Brindlewick</translation>
+    </message>
+    <message>
+        <source>Opens brindlewick.example in your web browser</source>
+        <extracomment>1001 accessible description</extracomment>
+        <translation>Öffnet brindlewick.example in Ihrem Webbrowser</translation>
+    </message>
+    <message>
+        <source>Your symbols</source>
+        <extracomment>1018 accessible name</extracomment>
+        <translation>Eigene Zeichen</translation>
+    </message>
+    <message>
+        <source>Pronouncing level</source>
+        <extracomment>1015 accessible name</extracomment>
+        <translation>Grad der Aussprechbarkeit</translation>
+    </message>
+    <message>
+        <source>From any pronounceable password to normal</source>
+        <extracomment>1015 accessible description</extracomment>
+        <translation>Von beliebig aussprechbaren bis zu normalen Passwörtern</translation>
+    </message>
+    <message>
+        <source>Passwords</source>
+        <extracomment>1014 accessible name</extracomment>
+        <translation>Passwörter</translation>
+    </message>
+    <message>
+        <source>Visit Keywright&apos;s Homepage. Click Here!</source>
+        <extracomment>1001 tool tip</extracomment>
+        <translation>Besuchen Sie die Website von Keywright. Hier klicken!</translation>
+    </message>
+    <message>
+        <source>Too many collisions.
+
+Please adjust password settings:
+a) increase password length or password structure;
+b) decrease number of generated passwords.</source>
+        <extracomment>message box after Generate</extracomment>
+        <translation>Zu viele Kollisionen.
+
+Bitte passen Sie die Einstellungen an:
+a) längere Passwörter oder mehr Zeichenarten wählen;
+b) weniger Passwörter erzeugen.</translation>
+    </message>
+    <message>
+        <source>Configure options above and click Generate...</source>
+        <extracomment>hint in the empty list 1014</extracomment>
+        <translation>Optionen oben einstellen und auf Erzeugen klicken...</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <extracomment>save dialog filter name</extracomment>
+        <translation>Textdateien</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>menu 132, 32771</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <extracomment>menu 132, 32772</extracomment>
+        <translation>&amp;Testen</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthTip</name>
+    <message>
+        <source>These options make no password</source>
+        <extracomment>tool tip of 1008</extracomment>
+        <translation>Diese Optionen ergeben kein Passwort</translation>
+    </message>
+    <message>
+        <source>These options make only the text &quot;%1&quot;</source>
+        <extracomment>tool tip of 1008: %1 the only text they make</extracomment>
+        <translation>Diese Optionen ergeben nur den Text „%1“</translation>
+    </message>
+    <message>
+        <source>Each password: %1 bits of entropy (guessing floor %2 bits)</source>
+        <extracomment>tool tip of 1008: %1 and %2 figures with one decimal</extracomment>
+        <translation>Jedes Passwort: %1 Bit Entropie (Untergrenze beim Raten %2 Bit)</translation>
+    </message>
+    <message>
+        <source>; %1% of results are &quot;%2&quot;</source>
+        <extracomment>added to the tool tip of 1008: %1 a percentage, %2 the error text</extracomment>
+        <translation>; %1&#xa0;% der Ergebnisse sind „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About Keywright...</source>
+        <extracomment>string 101</extracomment>
+        <translation>Ü&amp;ber Keywright...</translation>
+    </message>
+    <message>
+        <source>You should select a password first.</source>
+        <extracomment>string 102</extracomment>
+        <translation>Bitte wählen Sie zuerst ein Passwort aus.</translation>
+    </message>
+    <message>
+        <source>Yeah, right! Once again?</source>
+        <extracomment>string 103</extracomment>
+        <translation>Genau richtig! Noch einmal?</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <extracomment>string 104</extracomment>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Invalid password! Please try again.</source>
+        <extracomment>string 105</extracomment>
+        <translation>Falsches Passwort! Bitte versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Invalid password.</source>
+        <extracomment>string 106</extracomment>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>string 107</extracomment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Row %1 holds the character “%2” (U+%3), which a text file of one byte per character cannot hold. Saving stopped there: %4 holds the rows before it.</source>
+        <extracomment>string 140: %1 the row counted from 1, %2 the character, %3 its code in hexadecimal, %4 the file&apos;s path</extracomment>
+        <translation>Zeile %1 enthält das Zeichen „%2“ (U+%3), das eine Textdatei mit einem Byte je Zeichen nicht aufnehmen kann. Das Speichern wurde dort beendet: %4 enthält die Zeilen davor.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <extracomment>string 61857: %1 is the file&apos;s path</extracomment>
+        <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <extracomment>string 61858: %1 is the file&apos;s path</extracomment>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 contains an incorrect path.</source>
+        <extracomment>string 61859: %1 is the file&apos;s path</extracomment>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 because there are too many open files.</source>
+        <extracomment>string 61860: %1 is the file&apos;s path</extracomment>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <extracomment>string 61861: %1 is the file&apos;s path</extracomment>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>An incorrect file handle was associated with %1.</source>
+        <extracomment>string 61862: %1 is the file&apos;s path</extracomment>
+        <translation>Mit %1 war ein ungültiges Datei-Handle verknüpft.</translation>
+    </message>
+    <message>
+        <source>Could not create %1 because the directory is full.</source>
+        <extracomment>string 61864: %1 is the file&apos;s path</extracomment>
+        <translation>%1 konnte nicht angelegt werden, weil das Verzeichnis voll ist.</translation>
+    </message>
+    <message>
+        <source>Encountered a hardware I/O error while accessing %1.</source>
+        <extracomment>string 61866: %1 is the file&apos;s path</extracomment>
+        <translation>Beim Zugriff auf %1 ist ein Hardware-E/A-Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Encountered a sharing violation while accessing %1.</source>
+        <extracomment>string 61867: %1 is the file&apos;s path</extracomment>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Encountered a locking violation while accessing %1.</source>
+        <extracomment>string 61868: %1 is the file&apos;s path</extracomment>
+        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <extracomment>string 61869: %1 is the file&apos;s path</extracomment>
+        <translation>Der Datenträger war beim Zugriff auf %1 voll.</translation>
+    </message>
+</context>
+<context>
+    <name>TestPasswordDialog</name>
+    <message>
+        <source>Test new password</source>
+        <extracomment>caption of dialog 131</extracomment>
+        <translation>Neues Passwort testen</translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <extracomment>label before 1023</extracomment>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Just test it:</source>
+        <extracomment>label before 1024</extracomment>
+        <translation>Gegenprobe:</translation>
+    </message>
+    <message>
+        <source>&amp;Show password</source>
+        <extracomment>1025 check box</extracomment>
+        <translation>Passwort &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>1 button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>2 button</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Banner: the Brindlewick web site</source>
+        <extracomment>1001 accessible name</extracomment>
+        <translation>Banner: die Website von Brindlewick</translation>
+    </message>
+    <message>
+        <source>Opens brindlewick.example in your web browser</source>
+        <extracomment>1001 accessible description</extracomment>
+        <translation>Öffnet brindlewick.example in Ihrem Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <extracomment>window menu item</extracomment>
+        <translation>Mi&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close	Alt+F4</source>
+        <extracomment>window menu item; the shortcut stays after the tab</extracomment>
+        <translation>&amp;Schließen	Alt+F4</translation>
     </message>
 </context>
 </TS>

@@ -2,101 +2,289 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>StringTable</name>
+    <name>AboutDialog</name>
     <message>
-        <source>&amp;About Keywright...</source>
-        <extracomment>IDS_ABOUTBOX 101</extracomment>
-        <translation>À &amp;propos de Keywright...</translation>
+        <source>About Keywright</source>
+        <extracomment>caption of dialog 100</extracomment>
+        <translation>À propos de Keywright</translation>
     </message>
     <message>
-        <source>You should select a password first.</source>
-        <extracomment>IDS_SELECT_PASSWORD 102</extracomment>
-        <translation>Veuillez d'abord sélectionner un mot de passe.</translation>
+        <source>Keywright icon</source>
+        <extracomment>icon 128, what a screen reader calls it</extracomment>
+        <translation>Icône de Keywright</translation>
     </message>
     <message>
-        <source>Yeah, right! Once again?</source>
-        <extracomment>IDS_CORRECT_TEXT 103</extracomment>
-        <translation>Exactement ! Encore une fois ?</translation>
+        <source>Keywright version 2.1</source>
+        <extracomment>label</extracomment>
+        <translation>Keywright version 2.1</translation>
     </message>
     <message>
-        <source>Correct</source>
-        <extracomment>IDS_CORRECT_CAPTION 104</extracomment>
-        <translation>Correct</translation>
+        <source>OK</source>
+        <extracomment>1 button</extracomment>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Invalid password! Please try again.</source>
-        <extracomment>IDS_INVALID_TEXT 105</extracomment>
-        <translation>Mot de passe incorrect ! Veuillez réessayer.</translation>
+        <source>Link: the Brindlewick web site</source>
+        <extracomment>1026 accessible name</extracomment>
+        <translation>Lien&#xa0;: le site web de Brindlewick</translation>
     </message>
     <message>
-        <source>Invalid password.</source>
-        <extracomment>IDS_INVALID_CAPTION 106</extracomment>
-        <translation>Mot de passe incorrect.</translation>
+        <source>Opens brindlewick.example in your web browser</source>
+        <extracomment>1026 accessible description</extracomment>
+        <translation>Ouvre brindlewick.example dans votre navigateur web</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write the %1: %2</source>
+        <extracomment>an output that could not be written: %1 what (help, version, strength, passwords), %2 the system&apos;s reason</extracomment>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <extracomment>IDS_WARNING 107</extracomment>
-        <translation>Avertissement</translation>
+        <source>help</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>l&apos;aide</translation>
     </message>
     <message>
-        <source>Row %1 holds the character “%2” (U+%3), which a text file of one byte per character cannot hold. Saving stopped there: %4 holds the rows before it.</source>
-        <extracomment>IDS_SAVE_NOT_LATIN1 140: %1 the row counted from 1, %2 the character, %3 its code in hexadecimal, %4 the file's path</extracomment>
-        <translation>La ligne %1 contient le caractère « %2 » (U+%3), qu'un fichier texte d'un octet par caractère ne peut pas contenir. L'enregistrement s'est arrêté là : %4 contient les lignes précédentes.</translation>
+        <source>version</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>la version</translation>
     </message>
     <message>
-        <source>An unknown error occurred while accessing %1.</source>
-        <extracomment>IDS_FILE_GENERIC 61857: %1 is the file's path</extracomment>
-        <translation>Une erreur inconnue s'est produite lors de l'accès à %1.</translation>
+        <source>strength</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>la force</translation>
     </message>
     <message>
-        <source>%1 was not found.</source>
-        <extracomment>IDS_FILE_NOT_FOUND 61858: %1 is the file's path</extracomment>
-        <translation>%1 est introuvable.</translation>
+        <source>passwords</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>les mots de passe</translation>
     </message>
     <message>
-        <source>%1 contains an incorrect path.</source>
-        <extracomment>IDS_FILE_BAD_PATH 61859: %1 is the file's path</extracomment>
-        <translation>%1 contient un chemin incorrect.</translation>
+        <source>Keywright makes random passwords. Without arguments it opens its window, as it does
+with nothing but Qt&apos;s window options (-platform, -display, -style, -stylesheet,
+-geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one
+dash or two), which cannot be combined with the options below.
+
+With --generate or --strength it uses the options stored by the window, which the
+options below change for this run only; the settings file is never written.</source>
+        <extracomment>--help: the description, lines of at most 90 characters</extracomment>
+        <translation>Keywright crée des mots de passe aléatoires. Sans argument, il ouvre sa fenêtre, de
+même qu&apos;avec les seules options de fenêtre de Qt (-platform, -display, -style,
+-stylesheet, -geometry, -qwindowgeometry, -reverse, -session et les autres que Qt lit,
+avec un ou deux tirets), qui ne peuvent pas être combinées avec les options ci-dessous.
+
+Avec --generate ou --strength, il utilise les options enregistrées par la fenêtre, que
+les options ci-dessous modifient pour cette seule exécution ; le fichier de réglages
+n&apos;est jamais écrit.</translation>
     </message>
     <message>
-        <source>Could not open %1 because there are too many open files.</source>
-        <extracomment>IDS_FILE_TOO_MANY_OPEN 61860: %1 is the file's path</extracomment>
-        <translation>Impossible d'ouvrir %1, car trop de fichiers sont ouverts.</translation>
+        <source>With --generate: how many passwords, 1 to %1 (default: the stored quantity).</source>
+        <extracomment>--help: the count N; %1 the largest</extracomment>
+        <translation>Avec --generate : combien de mots de passe, de 1 à %1 (par défaut : la quantité enregistrée).</translation>
     </message>
     <message>
-        <source>Access to %1 was denied.</source>
-        <extracomment>IDS_FILE_ACCESS_DENIED 61861: %1 is the file's path</extracomment>
-        <translation>L'accès à %1 a été refusé.</translation>
+        <source>--generate and --strength cannot be combined</source>
+        <extracomment>error</extracomment>
+        <translation>--generate et --strength ne peuvent pas être combinés</translation>
     </message>
     <message>
-        <source>An incorrect file handle was associated with %1.</source>
-        <extracomment>IDS_FILE_INVALID_HANDLE 61862: %1 is the file's path</extracomment>
-        <translation>Un descripteur de fichier incorrect était associé à %1.</translation>
+        <source>nothing to do: give --generate or --strength (see --help)</source>
+        <extracomment>error</extracomment>
+        <translation>rien à faire : indiquez --generate ou --strength (voir --help)</translation>
     </message>
     <message>
-        <source>Could not create %1 because the directory is full.</source>
-        <extracomment>IDS_FILE_DIRECTORY_FULL 61864: %1 is the file's path</extracomment>
-        <translation>Impossible de créer %1, car le répertoire est plein.</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>error: %1 the argument</extracomment>
+        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
-        <source>Encountered a hardware I/O error while accessing %1.</source>
-        <extracomment>IDS_FILE_HARDWARE 61866: %1 is the file's path</extracomment>
-        <translation>Une erreur matérielle d'entrée-sortie s'est produite lors de l'accès à %1.</translation>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>Valeur manquante après « %1 ».</translation>
     </message>
     <message>
-        <source>Encountered a sharing violation while accessing %1.</source>
-        <extracomment>IDS_FILE_SHARING 61867: %1 is the file's path</extracomment>
-        <translation>Une violation de partage s'est produite lors de l'accès à %1.</translation>
+        <source>%1 is an option of the window; it cannot be combined with the command line&apos;s options</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>%1 est une option de la fenêtre ; elle ne peut pas être combinée avec les options de la ligne de commande</translation>
     </message>
     <message>
-        <source>Encountered a locking violation while accessing %1.</source>
-        <extracomment>IDS_FILE_LOCKING 61868: %1 is the file's path</extracomment>
-        <translation>Une violation de verrouillage s'est produite lors de l'accès à %1.</translation>
+        <source>--classes takes letters from u, l, n and s, not &apos;%1&apos;</source>
+        <extracomment>error: %1 the value given</extracomment>
+        <translation>--classes prend des lettres parmi u, l, n et s, pas « %1 »</translation>
     </message>
     <message>
-        <source>Disk full while accessing %1.</source>
-        <extracomment>IDS_FILE_DISK_FULL 61869: %1 is the file's path</extracomment>
-        <translation>Disque plein lors de l'accès à %1.</translation>
+        <source>--own cannot hold control characters</source>
+        <extracomment>error</extracomment>
+        <translation>--own ne peut pas contenir de caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>--pronounce takes 0, 1 or 2, not &apos;%1&apos;</source>
+        <extracomment>error: %1 the value given</extracomment>
+        <translation>--pronounce prend 0, 1 ou 2, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <extracomment>error: %1 the option, %2 the largest number, %3 the value given</extracomment>
+        <translation>%1 prend un nombre entier de 1 à %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help: --help</extracomment>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <extracomment>--help: --version</extracomment>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Print N passwords, one per line, each different from the others.</source>
+        <extracomment>--help: --generate</extracomment>
+        <translation>Afficher N mots de passe, un par ligne, tous différents les uns des autres.</translation>
+    </message>
+    <message>
+        <source>Print the entropy of one password and its guessing floor (the bits of its most likely value).</source>
+        <extracomment>--help: --strength</extracomment>
+        <translation>Afficher l&apos;entropie d&apos;un mot de passe et son plancher de devinette (les bits de sa valeur la plus probable).</translation>
+    </message>
+    <message>
+        <source>Characters per password, 1 to %1.</source>
+        <extracomment>--help: --length; %1 the largest</extracomment>
+        <translation>Caractères par mot de passe, de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>Character classes, any of u (upper case), l (lower case), n (numerals), s (special symbols).</source>
+        <extracomment>--help: --classes; the letters stay</extracomment>
+        <translation>Classes de caractères, parmi u (majuscules), l (minuscules), n (chiffres), s (symboles spéciaux).</translation>
+    </message>
+    <message>
+        <source>Own symbols to draw from as well (spaces and commas are left out); empty for none.</source>
+        <extracomment>--help: --own</extracomment>
+        <translation>Symboles personnels à tirer en plus (les espaces et les virgules sont ignorés) ; vide pour aucun.</translation>
+    </message>
+    <message>
+        <source>Leave out easily confused symbols (!1Il0Oo^,.).</source>
+        <extracomment>--help: --exclude-dubious</extracomment>
+        <translation>Exclure les symboles faciles à confondre (!1Il0Oo^,.).</translation>
+    </message>
+    <message>
+        <source>Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and non-vowels in turn.</source>
+        <extracomment>--help: --pronounce</extracomment>
+        <translation>Prononçable : 0 désactivé, 1 jamais trois non-voyelles de suite, 2 voyelles et non-voyelles en alternance.</translation>
+    </message>
+    <message>
+        <source>Every class chosen (upper case, lower case, numerals, special symbols, own symbols) appears at least once in each password; the passwords are as likely as without the option among those that hold them all.</source>
+        <extracomment>--help: --every-class</extracomment>
+        <translation>Chaque classe choisie (majuscules, minuscules, chiffres, symboles spéciaux, symboles personnels) apparaît au moins une fois dans chaque mot de passe ; parmi ceux qui les contiennent toutes, les mots de passe sont aussi probables que sans l&apos;option.</translation>
+    </message>
+    <message numerus="yes">
+        <source>--every-class asks for %n classes, more than the length of %1</source>
+        <extracomment>why no password can be made: %n the classes asked for, %1 the length</extracomment>
+        <translation>
+            <numerusform>--every-class demande %n classe, plus que la longueur de %1</numerusform>
+            <numerusform>--every-class demande %n classes, plus que la longueur de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--every-class asks for an own symbol, and every own symbol is easily confused and left out</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>--every-class demande un symbole personnel, et tous les symboles personnels sont faciles à confondre et exclus</translation>
+    </message>
+    <message>
+        <source>with these options no password can hold every class that --every-class asks for (see --pronounce and --length)</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>avec ces options, aucun mot de passe ne peut contenir toutes les classes que demande --every-class (voir --pronounce et --length)</translation>
+    </message>
+    <message>
+        <source>the stored length is %1 (give --length)</source>
+        <extracomment>why no password can be made: %1 the stored length</extracomment>
+        <translation>la longueur enregistrée est %1 (indiquez --length)</translation>
+    </message>
+    <message>
+        <source>the own symbols are all left out (spaces, commas and control characters are never drawn) and no character class is chosen</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>les symboles personnels sont tous exclus (les espaces, les virgules et les caractères de contrôle ne sont jamais tirés) et aucune classe de caractères n&apos;est choisie</translation>
+    </message>
+    <message>
+        <source>no character class is chosen and there are no own symbols (see --classes and --own)</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>aucune classe de caractères n&apos;est choisie et il n&apos;y a aucun symbole personnel (voir --classes et --own)</translation>
+    </message>
+    <message>
+        <source>every symbol to draw from is easily confused, and easily confused symbols are left out</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>tous les symboles à tirer sont faciles à confondre, et les symboles faciles à confondre sont exclus</translation>
+    </message>
+    <message>
+        <source>the stored quantity is %1 (give the count after --generate)</source>
+        <extracomment>why no password can be made: %1 the stored quantity</extracomment>
+        <translation>la quantité enregistrée est %1 (indiquez le nombre après --generate)</translation>
+    </message>
+    <message>
+        <source>the arguments must be UTF-8</source>
+        <extracomment>error</extracomment>
+        <translation>les arguments doivent être en UTF-8</translation>
+    </message>
+    <message>
+        <source>no password can be made: </source>
+        <extracomment>error: the reason follows</extracomment>
+        <translation>aucun mot de passe ne peut être créé : </translation>
+    </message>
+    <message>
+        <source>
+Exit codes:
+  0                    Done.
+  1                    Too many collisions: the passwords made so far are printed.
+  2                    An option or value that cannot be used, or options that can
+                       make no password.
+  3                    The output could not be written.
+  4                    No display to open the window on.
+  5                    The window&apos;s library could not be loaded (a broken
+                       installation).
+</source>
+        <extracomment>--help: after the options; keep the columns</extracomment>
+        <translation>
+Codes de sortie :
+  0                    Terminé.
+  1                    Trop de collisions : les mots de passe déjà créés sont
+                       affichés.
+  2                    Une option ou une valeur inutilisable, ou des options
+                       qui ne peuvent produire aucun mot de passe.
+  3                    La sortie n&apos;a pas pu être écrite.
+  4                    Aucun affichage sur lequel ouvrir la fenêtre.
+  5                    La bibliothèque de la fenêtre n&apos;a pas pu être chargée
+                       (installation endommagée).
+</translation>
+    </message>
+    <message>
+        <source>Too many collisions. Please adjust password settings: a) increase password length or password structure; b) decrease number of generated passwords.</source>
+        <extracomment>error after --generate</extracomment>
+        <translation>Trop de collisions. Veuillez modifier les réglages : a) augmentez la longueur ou la structure des mots de passe ; b) réduisez le nombre de mots de passe générés.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Enter an integer.</source>
+        <extracomment>message box after a box that holds no number</extracomment>
+        <translation>Veuillez entrer un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Step up</source>
+        <extracomment>accessible name of a spin button&apos;s upper arrow</extracomment>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <extracomment>accessible name of a spin button&apos;s lower arrow</extracomment>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>%1 arrows</source>
+        <extracomment>accessible name of a box&apos;s spin buttons: %1 the box&apos;s name</extracomment>
+        <translation>Flèches de %1</translation>
     </message>
 </context>
 <context>
@@ -134,12 +322,12 @@
     <message>
         <source>Length:</source>
         <extracomment>label before 1006</extracomment>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Quantity:</source>
         <extracomment>label before 1027</extracomment>
-        <translation>Nombre :</translation>
+        <translation>Nombre&#xa0;:</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -159,16 +347,16 @@
     <message>
         <source>&amp;Pronouncing:</source>
         <extracomment>1019 check box</extracomment>
-        <translation>Pro&amp;nonçable :</translation>
+        <translation>Pro&amp;nonçable&#xa0;:</translation>
     </message>
     <message>
         <source>Any</source>
-        <extracomment>label left of slider 1015</extracomment>
+        <extracomment>label before 1015</extracomment>
         <translation>Tous</translation>
     </message>
     <message>
         <source>Normal</source>
-        <extracomment>label right of slider 1015</extracomment>
+        <extracomment>label after 1015</extracomment>
         <translation>Normal</translation>
     </message>
     <message>
@@ -209,11 +397,11 @@
     <message>
         <source>Banner: the Brindlewick web site</source>
         <extracomment>1001 accessible name</extracomment>
-        <translation>Bannière : le site web de Brindlewick</translation>
+        <translation>Bannière&#xa0;: le site web de Brindlewick</translation>
     </message>
     <message>
         <source>Opens brindlewick.example in your web browser</source>
-        <extracomment>1001, 1026 accessible description</extracomment>
+        <extracomment>1001 accessible description</extracomment>
         <translation>Ouvre brindlewick.example dans votre navigateur web</translation>
     </message>
     <message>
@@ -229,7 +417,7 @@
     <message>
         <source>From any pronounceable password to normal</source>
         <extracomment>1015 accessible description</extracomment>
-        <translation>Des mots de passe prononçables jusqu'aux mots de passe normaux</translation>
+        <translation>Des mots de passe prononçables jusqu&apos;aux mots de passe normaux</translation>
     </message>
     <message>
         <source>Passwords</source>
@@ -237,9 +425,9 @@
         <translation>Mots de passe</translation>
     </message>
     <message>
-        <source>Visit Keywright's Homepage. Click Here!</source>
+        <source>Visit Keywright&apos;s Homepage. Click Here!</source>
         <extracomment>1001 tool tip</extracomment>
-        <translation>Visitez le site de Keywright. Cliquez ici !</translation>
+        <translation>Visitez le site de Keywright. Cliquez ici&#xa0;!</translation>
     </message>
     <message>
         <source>Too many collisions.
@@ -250,8 +438,8 @@ b) decrease number of generated passwords.</source>
         <extracomment>message box after Generate</extracomment>
         <translation>Trop de collisions.
 
-Veuillez modifier les réglages :
-a) augmentez la longueur ou la structure des mots de passe ;
+Veuillez modifier les réglages&#xa0;:
+a) augmentez la longueur ou la structure des mots de passe&#xa0;;
 b) réduisez le nombre de mots de passe générés.</translation>
     </message>
     <message>
@@ -266,36 +454,137 @@ b) réduisez le nombre de mots de passe générés.</translation>
     </message>
 </context>
 <context>
-    <name>AboutDialog</name>
+    <name>Menu</name>
     <message>
-        <source>About Keywright</source>
-        <extracomment>caption of dialog 100</extracomment>
-        <translation>À propos de Keywright</translation>
+        <source>&amp;Copy</source>
+        <extracomment>menu 132, 32771</extracomment>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
-        <source>Keywright icon</source>
-        <extracomment>icon 128 accessible name</extracomment>
-        <translation>Icône de Keywright</translation>
+        <source>&amp;Test</source>
+        <extracomment>menu 132, 32772</extracomment>
+        <translation>&amp;Tester</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthTip</name>
+    <message>
+        <source>These options make no password</source>
+        <extracomment>tool tip of 1008</extracomment>
+        <translation>Ces options ne produisent aucun mot de passe</translation>
     </message>
     <message>
-        <source>Keywright version 2.1</source>
-        <extracomment>label</extracomment>
-        <translation>Keywright version 2.1</translation>
+        <source>These options make only the text &quot;%1&quot;</source>
+        <extracomment>tool tip of 1008: %1 the only text they make</extracomment>
+        <translation>Ces options ne produisent que le texte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>OK</source>
-        <extracomment>1 button</extracomment>
-        <translation>OK</translation>
+        <source>Each password: %1 bits of entropy (guessing floor %2 bits)</source>
+        <extracomment>tool tip of 1008: %1 and %2 figures with one decimal</extracomment>
+        <translation>Chaque mot de passe&#xa0;: %1 bits d&apos;entropie (plancher de devinette %2 bits)</translation>
     </message>
     <message>
-        <source>Link: the Brindlewick web site</source>
-        <extracomment>1026 accessible name</extracomment>
-        <translation>Lien : le site web de Brindlewick</translation>
+        <source>; %1% of results are &quot;%2&quot;</source>
+        <extracomment>added to the tool tip of 1008: %1 a percentage, %2 the error text</extracomment>
+        <translation> ; %1&#xa0;% des résultats sont «&#xa0;%2&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About Keywright...</source>
+        <extracomment>string 101</extracomment>
+        <translation>À &amp;propos de Keywright...</translation>
     </message>
     <message>
-        <source>Opens brindlewick.example in your web browser</source>
-        <extracomment>1026 accessible description</extracomment>
-        <translation>Ouvre brindlewick.example dans votre navigateur web</translation>
+        <source>You should select a password first.</source>
+        <extracomment>string 102</extracomment>
+        <translation>Veuillez d&apos;abord sélectionner un mot de passe.</translation>
+    </message>
+    <message>
+        <source>Yeah, right! Once again?</source>
+        <extracomment>string 103</extracomment>
+        <translation>Exactement&#xa0;! Encore une fois&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <extracomment>string 104</extracomment>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Invalid password! Please try again.</source>
+        <extracomment>string 105</extracomment>
+        <translation>Mot de passe incorrect&#xa0;! Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Invalid password.</source>
+        <extracomment>string 106</extracomment>
+        <translation>Mot de passe incorrect.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <extracomment>string 107</extracomment>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Row %1 holds the character “%2” (U+%3), which a text file of one byte per character cannot hold. Saving stopped there: %4 holds the rows before it.</source>
+        <extracomment>string 140: %1 the row counted from 1, %2 the character, %3 its code in hexadecimal, %4 the file&apos;s path</extracomment>
+        <translation>La ligne %1 contient le caractère «&#xa0;%2&#xa0;» (U+%3), qu&apos;un fichier texte d&apos;un octet par caractère ne peut pas contenir. L&apos;enregistrement s&apos;est arrêté là&#xa0;: %4 contient les lignes précédentes.</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <extracomment>string 61857: %1 is the file&apos;s path</extracomment>
+        <translation>Une erreur inconnue s&apos;est produite lors de l&apos;accès à %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <extracomment>string 61858: %1 is the file&apos;s path</extracomment>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 contains an incorrect path.</source>
+        <extracomment>string 61859: %1 is the file&apos;s path</extracomment>
+        <translation>%1 contient un chemin incorrect.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 because there are too many open files.</source>
+        <extracomment>string 61860: %1 is the file&apos;s path</extracomment>
+        <translation>Impossible d&apos;ouvrir %1, car trop de fichiers sont ouverts.</translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <extracomment>string 61861: %1 is the file&apos;s path</extracomment>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
+    </message>
+    <message>
+        <source>An incorrect file handle was associated with %1.</source>
+        <extracomment>string 61862: %1 is the file&apos;s path</extracomment>
+        <translation>Un descripteur de fichier incorrect était associé à %1.</translation>
+    </message>
+    <message>
+        <source>Could not create %1 because the directory is full.</source>
+        <extracomment>string 61864: %1 is the file&apos;s path</extracomment>
+        <translation>Impossible de créer %1, car le répertoire est plein.</translation>
+    </message>
+    <message>
+        <source>Encountered a hardware I/O error while accessing %1.</source>
+        <extracomment>string 61866: %1 is the file&apos;s path</extracomment>
+        <translation>Une erreur matérielle d&apos;entrée-sortie s&apos;est produite lors de l&apos;accès à %1.</translation>
+    </message>
+    <message>
+        <source>Encountered a sharing violation while accessing %1.</source>
+        <extracomment>string 61867: %1 is the file&apos;s path</extracomment>
+        <translation>Une violation de partage s&apos;est produite lors de l&apos;accès à %1.</translation>
+    </message>
+    <message>
+        <source>Encountered a locking violation while accessing %1.</source>
+        <extracomment>string 61868: %1 is the file&apos;s path</extracomment>
+        <translation>Une violation de verrouillage s&apos;est produite lors de l&apos;accès à %1.</translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <extracomment>string 61869: %1 is the file&apos;s path</extracomment>
+        <translation>Disque plein lors de l&apos;accès à %1.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +597,12 @@ b) réduisez le nombre de mots de passe générés.</translation>
     <message>
         <source>New password:</source>
         <extracomment>label before 1023</extracomment>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Just test it:</source>
         <extracomment>label before 1024</extracomment>
-        <translation>Saisissez-le :</translation>
+        <translation>Saisissez-le&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Show password</source>
@@ -333,25 +622,12 @@ b) réduisez le nombre de mots de passe générés.</translation>
     <message>
         <source>Banner: the Brindlewick web site</source>
         <extracomment>1001 accessible name</extracomment>
-        <translation>Bannière : le site web de Brindlewick</translation>
+        <translation>Bannière&#xa0;: le site web de Brindlewick</translation>
     </message>
     <message>
         <source>Opens brindlewick.example in your web browser</source>
         <extracomment>1001 accessible description</extracomment>
         <translation>Ouvre brindlewick.example dans votre navigateur web</translation>
-    </message>
-</context>
-<context>
-    <name>Menu</name>
-    <message>
-        <source>&amp;Copy</source>
-        <extracomment>menu 132, 32771</extracomment>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>&amp;Test</source>
-        <extracomment>menu 132, 32772</extracomment>
-        <translation>&amp;Tester</translation>
     </message>
 </context>
 <context>
@@ -363,284 +639,8 @@ b) réduisez le nombre de mots de passe générés.</translation>
     </message>
     <message>
         <source>&amp;Close	Alt+F4</source>
-        <extracomment>window menu item</extracomment>
+        <extracomment>window menu item; the shortcut stays after the tab</extracomment>
         <translation>&amp;Fermer	Alt+F4</translation>
-    </message>
-</context>
-<context>
-    <name>StrengthTip</name>
-    <message>
-        <source>These options make no password</source>
-        <extracomment>tool tip of 1008</extracomment>
-        <translation>Ces options ne produisent aucun mot de passe</translation>
-    </message>
-    <message>
-        <source>These options make only the text "%1"</source>
-        <extracomment>tool tip of 1008: %1 the only text they make</extracomment>
-        <translation>Ces options ne produisent que le texte « %1 »</translation>
-    </message>
-    <message>
-        <source>Each password: %1 bits of entropy (guessing floor %2 bits)</source>
-        <extracomment>tool tip of 1008: %1 and %2 figures with one decimal</extracomment>
-        <translation>Chaque mot de passe : %1 bits d'entropie (plancher de devinette %2 bits)</translation>
-    </message>
-    <message>
-        <source>; %1% of results are "%2"</source>
-        <extracomment>added to the tool tip of 1008: %1 a percentage, %2 the error text</extracomment>
-        <translation> ; %1 % des résultats sont « %2 »</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>cannot write the %1: %2</source>
-        <extracomment>an output that could not be written: %1 what (help, version, strength, passwords), %2 the system's reason</extracomment>
-        <translation>impossible d'écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>help</source>
-        <extracomment>what could not be written</extracomment>
-        <translation>l'aide</translation>
-    </message>
-    <message>
-        <source>version</source>
-        <extracomment>what could not be written</extracomment>
-        <translation>la version</translation>
-    </message>
-    <message>
-        <source>strength</source>
-        <extracomment>what could not be written</extracomment>
-        <translation>la force</translation>
-    </message>
-    <message>
-        <source>passwords</source>
-        <extracomment>what could not be written</extracomment>
-        <translation>les mots de passe</translation>
-    </message>
-    <message>
-        <source>Keywright makes random passwords. Without arguments it opens its window, as it does
-with nothing but Qt's window options (-platform, -display, -style, -stylesheet,
--geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one
-dash or two), which cannot be combined with the options below.
-
-With --generate or --strength it uses the options stored by the window, which the
-options below change for this run only; the settings file is never written.</source>
-        <extracomment>--help: the description, lines of at most 90 characters</extracomment>
-        <translation>Keywright crée des mots de passe aléatoires. Sans argument, il ouvre sa fenêtre, de
-même qu'avec les seules options de fenêtre de Qt (-platform, -display, -style,
--stylesheet, -geometry, -qwindowgeometry, -reverse, -session et les autres que Qt lit,
-avec un ou deux tirets), qui ne peuvent pas être combinées avec les options ci-dessous.
-
-Avec --generate ou --strength, il utilise les options enregistrées par la fenêtre, que
-les options ci-dessous modifient pour cette seule exécution ; le fichier de réglages
-n'est jamais écrit.</translation>
-    </message>
-    <message>
-        <source>With --generate: how many passwords, 1 to %1 (default: the stored quantity).</source>
-        <extracomment>--help: the count N; %1 the largest</extracomment>
-        <translation>Avec --generate : combien de mots de passe, de 1 à %1 (par défaut : la quantité enregistrée).</translation>
-    </message>
-    <message>
-        <source>--generate and --strength cannot be combined</source>
-        <extracomment>error</extracomment>
-        <translation>--generate et --strength ne peuvent pas être combinés</translation>
-    </message>
-    <message>
-        <source>nothing to do: give --generate or --strength (see --help)</source>
-        <extracomment>error</extracomment>
-        <translation>rien à faire : indiquez --generate ou --strength (voir --help)</translation>
-    </message>
-    <message>
-        <source>unexpected argument '%1'</source>
-        <extracomment>error: %1 the argument</extracomment>
-        <translation>argument inattendu « %1 »</translation>
-    </message>
-    <message>
-        <source>Missing value after '%1'.</source>
-        <extracomment>error: %1 the option</extracomment>
-        <translation>Valeur manquante après « %1 ».</translation>
-    </message>
-    <message>
-        <source>%1 is an option of the window; it cannot be combined with the command line's options</source>
-        <extracomment>error: %1 the option</extracomment>
-        <translation>%1 est une option de la fenêtre ; elle ne peut pas être combinée avec les options de la ligne de commande</translation>
-    </message>
-    <message>
-        <source>--classes takes letters from u, l, n and s, not '%1'</source>
-        <extracomment>error: %1 the value given</extracomment>
-        <translation>--classes prend des lettres parmi u, l, n et s, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>--own cannot hold control characters</source>
-        <extracomment>error</extracomment>
-        <translation>--own ne peut pas contenir de caractères de contrôle</translation>
-    </message>
-    <message>
-        <source>--pronounce takes 0, 1 or 2, not '%1'</source>
-        <extracomment>error: %1 the value given</extracomment>
-        <translation>--pronounce prend 0, 1 ou 2, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>%1 takes a whole number from 1 to %2, not '%3'</source>
-        <extracomment>error: %1 the option, %2 the largest number, %3 the value given</extracomment>
-        <translation>%1 prend un nombre entier de 1 à %2, pas « %3 »</translation>
-    </message>
-    <message>
-        <source>Show this help and exit.</source>
-        <extracomment>--help: --help</extracomment>
-        <translation>Afficher cette aide et quitter.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <extracomment>--help: --version</extracomment>
-        <translation>Afficher la version et quitter.</translation>
-    </message>
-    <message>
-        <source>Print N passwords, one per line, each different from the others.</source>
-        <extracomment>--help: --generate</extracomment>
-        <translation>Afficher N mots de passe, un par ligne, tous différents les uns des autres.</translation>
-    </message>
-    <message>
-        <source>Print the entropy of one password and its guessing floor (the bits of its most likely value).</source>
-        <extracomment>--help: --strength</extracomment>
-        <translation>Afficher l'entropie d'un mot de passe et son plancher de devinette (les bits de sa valeur la plus probable).</translation>
-    </message>
-    <message>
-        <source>Characters per password, 1 to %1.</source>
-        <extracomment>--help: --length; %1 the largest</extracomment>
-        <translation>Caractères par mot de passe, de 1 à %1.</translation>
-    </message>
-    <message>
-        <source>Character classes, any of u (upper case), l (lower case), n (numerals), s (special symbols).</source>
-        <extracomment>--help: --classes; the letters stay</extracomment>
-        <translation>Classes de caractères, parmi u (majuscules), l (minuscules), n (chiffres), s (symboles spéciaux).</translation>
-    </message>
-    <message>
-        <source>Own symbols to draw from as well (spaces and commas are left out); empty for none.</source>
-        <extracomment>--help: --own</extracomment>
-        <translation>Symboles personnels à tirer en plus (les espaces et les virgules sont ignorés) ; vide pour aucun.</translation>
-    </message>
-    <message>
-        <source>Leave out easily confused symbols (!1Il0Oo^,.).</source>
-        <extracomment>--help: --exclude-dubious</extracomment>
-        <translation>Exclure les symboles faciles à confondre (!1Il0Oo^,.).</translation>
-    </message>
-    <message>
-        <source>Pronounceable: 0 off, 1 never three non-vowels in a row, 2 vowels and non-vowels in turn.</source>
-        <extracomment>--help: --pronounce</extracomment>
-        <translation>Prononçable : 0 désactivé, 1 jamais trois non-voyelles de suite, 2 voyelles et non-voyelles en alternance.</translation>
-    </message>
-    <message>
-        <source>Every class chosen (upper case, lower case, numerals, special symbols, own symbols) appears at least once in each password; the passwords are as likely as without the option among those that hold them all.</source>
-        <extracomment>--help: --every-class</extracomment>
-        <translation>Chaque classe choisie (majuscules, minuscules, chiffres, symboles spéciaux, symboles personnels) apparaît au moins une fois dans chaque mot de passe ; parmi ceux qui les contiennent toutes, les mots de passe sont aussi probables que sans l'option.</translation>
-    </message>
-    <message numerus="yes">
-        <source>--every-class asks for %n classes, more than the length of %1</source>
-        <extracomment>why no password can be made: %n the classes asked for, %1 the length</extracomment>
-        <translation>
-            <numerusform>--every-class demande %n classe, plus que la longueur de %1</numerusform>
-            <numerusform>--every-class demande %n classes, plus que la longueur de %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--every-class asks for an own symbol, and every own symbol is easily confused and left out</source>
-        <extracomment>why no password can be made</extracomment>
-        <translation>--every-class demande un symbole personnel, et tous les symboles personnels sont faciles à confondre et exclus</translation>
-    </message>
-    <message>
-        <source>with these options no password can hold every class that --every-class asks for (see --pronounce and --length)</source>
-        <extracomment>why no password can be made</extracomment>
-        <translation>avec ces options, aucun mot de passe ne peut contenir toutes les classes que demande --every-class (voir --pronounce et --length)</translation>
-    </message>
-    <message>
-        <source>the stored length is %1 (give --length)</source>
-        <extracomment>why no password can be made: %1 the stored length</extracomment>
-        <translation>la longueur enregistrée est %1 (indiquez --length)</translation>
-    </message>
-    <message>
-        <source>the own symbols are all left out (spaces, commas and control characters are never drawn) and no character class is chosen</source>
-        <extracomment>why no password can be made</extracomment>
-        <translation>les symboles personnels sont tous exclus (les espaces, les virgules et les caractères de contrôle ne sont jamais tirés) et aucune classe de caractères n'est choisie</translation>
-    </message>
-    <message>
-        <source>no character class is chosen and there are no own symbols (see --classes and --own)</source>
-        <extracomment>why no password can be made</extracomment>
-        <translation>aucune classe de caractères n'est choisie et il n'y a aucun symbole personnel (voir --classes et --own)</translation>
-    </message>
-    <message>
-        <source>every symbol to draw from is easily confused, and easily confused symbols are left out</source>
-        <extracomment>why no password can be made</extracomment>
-        <translation>tous les symboles à tirer sont faciles à confondre, et les symboles faciles à confondre sont exclus</translation>
-    </message>
-    <message>
-        <source>the stored quantity is %1 (give the count after --generate)</source>
-        <extracomment>why no password can be made: %1 the stored quantity</extracomment>
-        <translation>la quantité enregistrée est %1 (indiquez le nombre après --generate)</translation>
-    </message>
-    <message>
-        <source>the arguments must be UTF-8</source>
-        <extracomment>error</extracomment>
-        <translation>les arguments doivent être en UTF-8</translation>
-    </message>
-    <message>
-        <source>no password can be made: </source>
-        <extracomment>error: the reason follows</extracomment>
-        <translation>aucun mot de passe ne peut être créé : </translation>
-    </message>
-    <message>
-        <source>
-Exit codes:
-  0                    Done.
-  1                    Too many collisions: the passwords made so far are printed.
-  2                    An option or value that cannot be used, or options that can
-                       make no password.
-  3                    The output could not be written.
-  4                    No display to open the window on.
-  5                    The window's library could not be loaded (a broken
-                       installation).
-</source>
-        <extracomment>--help: after the options; keep the columns</extracomment>
-        <translation>
-Codes de sortie :
-  0                    Terminé.
-  1                    Trop de collisions : les mots de passe déjà créés sont
-                       affichés.
-  2                    Une option ou une valeur inutilisable, ou des options
-                       qui ne peuvent produire aucun mot de passe.
-  3                    La sortie n'a pas pu être écrite.
-  4                    Aucun affichage sur lequel ouvrir la fenêtre.
-  5                    La bibliothèque de la fenêtre n'a pas pu être chargée
-                       (installation endommagée).
-</translation>
-    </message>
-    <message>
-        <source>Too many collisions. Please adjust password settings: a) increase password length or password structure; b) decrease number of generated passwords.</source>
-        <extracomment>error after --generate</extracomment>
-        <translation>Trop de collisions. Veuillez modifier les réglages : a) augmentez la longueur ou la structure des mots de passe ; b) réduisez le nombre de mots de passe générés.</translation>
-    </message>
-</context>
-<context>
-    <name>Dialog</name>
-    <message>
-        <source>Enter an integer.</source>
-        <extracomment>message box after a box that holds no number</extracomment>
-        <translation>Veuillez entrer un nombre entier.</translation>
-    </message>
-    <message>
-        <source>Step up</source>
-        <extracomment>accessible name of a spin button's upper arrow</extracomment>
-        <translation>Augmenter</translation>
-    </message>
-    <message>
-        <source>Step down</source>
-        <extracomment>accessible name of a spin button's lower arrow</extracomment>
-        <translation>Diminuer</translation>
-    </message>
-    <message>
-        <source>%1 arrows</source>
-        <extracomment>accessible name of a box's spin buttons: %1 the box's name</extracomment>
-        <translation>Flèches de %1</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,13 @@ QString Translate(const char* context, const QString& source)
     return QCoreApplication::translate(context, source.toUtf8().constData());
 }
 
+QString Translate(const char* context, const char* source)
+{
+    if (!source || !*source)
+        return QString();
+    return QCoreApplication::translate(context, source);
+}
+
 namespace {
 
 bool LoadOwn(QTranslator& translator)

@@ -11,6 +11,7 @@ namespace kw {
 // empty source stays as it is.
 QString Translate(const char* context, const char16_t* source);
 QString Translate(const char* context, const QString& source);
+QString Translate(const char* context, const char* source);  // UTF-8, as a translator reads it
 
 // Whether the language of QLocale::system() has a translation of ours; no application object
 // needed.

@@ -47,7 +47,8 @@ void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> 
         // French puts a space before the colon.
         box = box.trimmed();
         if (!box.isEmpty())
-            spin->setAccessibleName(Translate("Dialog", u"%1 arrows").arg(box));
+            //: accessible name of a box's spin buttons: %1 the box's name
+            spin->setAccessibleName(Translate("Dialog", "%1 arrows").arg(box));
     }
 }
 

@@ -28,7 +28,8 @@ void CDataExchange::FailInteger(int id)
     if (m_Probing)
         return;
     m_Dialog.NoteFailedBox(id);
-    Shell().MessageBox(m_Dialog.Window(), Translate("Dialog", u"Enter an integer."),
+    //: message box after a box that holds no number
+    Shell().MessageBox(m_Dialog.Window(), Translate("Dialog", "Enter an integer."),
                        QCoreApplication::applicationName(), MB_ICONEXCLAMATION | MB_OK);
     if (auto* edit = m_Dialog.control<QLineEdit>(id)) {
         edit->setFocus(Qt::OtherFocusReason);

@@ -159,8 +159,10 @@ bool CDialog::Create()
         m_SystemMenu = std::make_unique<CSystemMenu>(
             m_Window.get(), [this](unsigned command) { OnSysCommand(command); });
         if (m_Template.minimizeBox)
-            m_SystemMenu->AppendItem(SC_MINIMIZE, Translate("WindowMenu", u"Mi&nimize"));
-        m_SystemMenu->AppendItem(SC_CLOSE, Translate("WindowMenu", u"&Close\tAlt+F4"));
+            //: window menu item
+            m_SystemMenu->AppendItem(SC_MINIMIZE, Translate("WindowMenu", "Mi&nimize"));
+        //: window menu item; the shortcut stays after the tab
+        m_SystemMenu->AppendItem(SC_CLOSE, Translate("WindowMenu", "&Close\tAlt+F4"));
     }
     LiveDialogs()[m_Window.get()] = this;
 

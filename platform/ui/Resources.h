@@ -16,6 +16,7 @@ namespace kw {
 struct TStringResource {
     int id;
     const char16_t* text;
+    const char* note = nullptr;  // for a translator: what the placeholders stand for
 };
 
 void RegisterStringTable(std::span<const TStringResource> table);

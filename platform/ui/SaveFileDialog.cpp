@@ -40,7 +40,10 @@ private:
     static void WidenTypeColumn(const QTreeView& list)
     {
         constexpr int kTypeColumn = 2;
-        const QString folder = QCoreApplication::translate("QAbstractFileIconProvider", "Folder");
+        // Qt's own text, from Qt's translation; held in a variable so that our translation
+        // sources do not take it for one of ours.
+        const char* const qtContext = "QAbstractFileIconProvider";
+        const QString folder = QCoreApplication::translate(qtContext, "Folder");
         const int margin =
             list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
         const int needed = list.fontMetrics().horizontalAdvance(folder) + 4 * margin;

@@ -27,8 +27,10 @@ CSpinButtonCtrl::CSpinButtonCtrl(bool wrap, bool arrowKeys, QWidget* parent)
     m_Down->setArrowType(Qt::DownArrow);
     m_Up->setObjectName(QStringLiteral("up"));
     m_Down->setObjectName(QStringLiteral("down"));
-    m_Up->setAccessibleName(Translate("Dialog", u"Step up"));
-    m_Down->setAccessibleName(Translate("Dialog", u"Step down"));
+    //: accessible name of a spin button's upper arrow
+    m_Up->setAccessibleName(Translate("Dialog", "Step up"));
+    //: accessible name of a spin button's lower arrow
+    m_Down->setAccessibleName(Translate("Dialog", "Step down"));
     connect(m_Up, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(m_Down, &QToolButton::clicked, this, [this] { Step(-1); });
     setFocusPolicy(Qt::NoFocus);

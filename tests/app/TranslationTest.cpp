@@ -4,10 +4,8 @@
 // table's context in the built-in translation, every translation keeps its source's
 // placeholders, and no two controls of a dialog share an accelerator that their English texts
 // do not share.
-#include "platform/ui/Menu.h"
-#include "platform/ui/Resources.h"
-#include "res/ResourceIds.h"
 #include "res/Resources.h"
+#include "res/TranslatableTexts.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -25,68 +23,10 @@ namespace {
 
 const char* const kLanguages[] = {"de", "fr"};
 
-struct TText {
-    const char* context;
-    QString source;
-    int control = 0;  // the control it labels, 0 for a text that labels none
-    ControlKind kind = ControlKind::Label;
-    int id = 0;  // the resource or control ID a translator is shown, 0 for none
-};
-
-// Whether a control of this kind shows its template text (or speaks it, for an icon).
-bool ShowsText(const TControlTemplate& control)
-{
-    switch (control.kind) {
-    case ControlKind::Label:
-        return control.id != IDC_LINK;  // an address, the same in every language
-    case ControlKind::Icon:
-    case ControlKind::GroupBox:
-    case ControlKind::CheckBox:
-    case ControlKind::PushButton:
-    case ControlKind::DefPushButton:
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::vector<TText> DialogTexts(const TDialogTemplate& dialog)
-{
-    std::vector<TText> texts{
-        {dialog.textContext, QString::fromUtf16(dialog.caption), 0, ControlKind::Label, dialog.id}};
-    for (const TControlTemplate& control : dialog.controls)
-        if (ShowsText(control) && control.text && *control.text)
-            texts.push_back({dialog.textContext, QString::fromUtf16(control.text), control.id,
-                             control.kind, std::max(control.id, 0)});
-    for (const TAccessibleText& entry : dialog.accessibleTexts) {
-        texts.push_back(
-            {dialog.textContext, QString::fromUtf16(entry.name), 0, ControlKind::Label, entry.id});
-        if (entry.description)
-            texts.push_back({dialog.textContext, QString::fromUtf16(entry.description), 0,
-                             ControlKind::Label, entry.id});
-    }
-    return texts;
-}
+using TText = res::TTranslatableText;
 
 const TDialogTemplate* const kDialogs[] = {&res::kKeyWrDialog, &res::kAboutDialog,
                                            &res::kTestPasswordDialog};
-
-std::vector<TText> TableTexts()
-{
-    std::vector<TText> texts;
-    for (const TStringResource& entry : res::StringTable())
-        texts.push_back(
-            {"StringTable", QString::fromUtf16(entry.text), 0, ControlKind::Label, entry.id});
-    for (const TDialogTemplate* dialog : kDialogs)
-        for (const TText& text : DialogTexts(*dialog))
-            texts.push_back(text);
-    for (const TMenuPopup& popup : res::kListMenu.popups)
-        for (const TMenuItem& item : popup.items)
-            if (item.text)
-                texts.push_back(
-                    {"Menu", QString::fromUtf16(item.text), 0, ControlKind::Label, item.command});
-    return texts;
-}
 
 QSet<QString> Placeholders(const QString& text)
 {
@@ -166,7 +106,7 @@ protected:
 
 TEST_P(TranslationTest, EveryTableTextHasATranslationUnderItsContext)
 {
-    for (const TText& text : TableTexts()) {
+    for (const TText& text : res::TranslatableTexts()) {
         SCOPED_TRACE(std::string(text.context) + ": " + text.source.toStdString());
         const QString translated = Translated(text);
         EXPECT_FALSE(translated.trimmed().isEmpty());
@@ -197,7 +137,7 @@ TEST_P(TranslationTest, TheCommentOfATableTextNamesItsId)
 {
     const std::vector<TMessage> messages =
         ReadTs(QStringLiteral(KW_TRANSLATION_SOURCES "/keywright_%1.ts").arg(GetParam()));
-    for (const TText& text : TableTexts()) {
+    for (const TText& text : res::TranslatableTexts()) {
         if (text.id <= 0)
             continue;
         SCOPED_TRACE(std::string(text.context) + ": " + text.source.toStdString());
@@ -217,13 +157,13 @@ TEST_P(TranslationTest, NoTwoControlsShareAnAcceleratorTheirEnglishDoesNotShare)
     std::vector<std::vector<TText>> groups;
     for (const TDialogTemplate* dialog : kDialogs) {
         std::vector<TText> controls;
-        for (const TText& text : DialogTexts(*dialog))
+        for (const TText& text : res::DialogTexts(*dialog))
             if (text.control != 0 || text.kind != ControlKind::Label)
                 controls.push_back(text);
         groups.push_back(controls);
     }
     std::vector<TText> menu;
-    for (const TText& text : TableTexts())
+    for (const TText& text : res::TranslatableTexts())
         if (std::string_view(text.context) == "Menu")
             menu.push_back(text);
     groups.push_back(menu);
