@@ -5,9 +5,11 @@
 #include "platform/ui/Shell.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -35,6 +37,18 @@ protected:
     }
 
 private:
+    // Widens a column of the list, if need be, to hold the widest of texts.
+    static void WidenColumn(const QTreeView& list, int column, const QStringList& texts)
+    {
+        const int margin =
+            list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+        int needed = 0;
+        for (const QString& text : texts)
+            needed = std::max(needed, list.fontMetrics().horizontalAdvance(text) + 4 * margin);
+        if (list.header()->sectionSize(column) < needed)
+            list.header()->resizeSection(column, needed);
+    }
+
     // Qt sizes the type column for its English texts; a folder's type in another language
     // ("Verzeichnis") is longer, and was cut short.
     static void WidenTypeColumn(const QTreeView& list)
@@ -43,12 +57,21 @@ private:
         // Qt's own text, from Qt's translation; held in a variable so that our translation
         // sources do not take it for one of ours.
         const char* const qtContext = "QAbstractFileIconProvider";
-        const QString folder = QCoreApplication::translate(qtContext, "Folder");
-        const int margin =
-            list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-        const int needed = list.fontMetrics().horizontalAdvance(folder) + 4 * margin;
-        if (list.header()->sectionSize(kTypeColumn) < needed)
-            list.header()->resizeSection(kTypeColumn, needed);
+        WidenColumn(list, kTypeColumn, {QCoreApplication::translate(qtContext, "Folder")});
+    }
+
+    // The date column is too narrow for the locale's short date and time ("16 Dec 2026
+    // 17:57:37" in English was cut to "16 Dec...:57:37"): it takes the widest of the
+    // year's months, on a day and at a time of two digits each, written as the list writes them.
+    static void WidenDateColumn(const QTreeView& list)
+    {
+        constexpr int kDateColumn = 3;
+        const QLocale locale = QLocale::system();
+        QStringList dates;
+        for (int month = 1; month <= 12; ++month)
+            dates << locale.toString(QDateTime(QDate(2000, month, 28), QTime(23, 58, 58)),
+                                     QLocale::ShortFormat);
+        WidenColumn(list, kDateColumn, dates);
     }
 
     static void Fit(QWidget& dialog)
@@ -57,6 +80,7 @@ private:
         if (!list)
             return;
         WidenTypeColumn(*list);
+        WidenDateColumn(*list);
         const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                          list->verticalScrollBar());
         const int needed = list->header()->length() + 2 * list->frameWidth() + scrollBar;
