@@ -3,7 +3,7 @@
 
 # The median of the numbers on standard input, one a line.
 median() {
-  sort -n | awk '{ v[NR] = $1 }
+  sort -n | LC_ALL=C awk '{ v[NR] = $1 }
                 END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 

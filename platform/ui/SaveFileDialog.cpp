@@ -37,12 +37,12 @@ protected:
     }
 
 private:
-    // Widens a column of the list, if need be, to hold the widest of texts.
+    // Widens a column of the list, if need be, to hold its title and the widest of texts.
     static void WidenColumn(const QTreeView& list, int column, const QStringList& texts)
     {
         const int margin =
             list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-        int needed = 0;
+        int needed = list.header()->sectionSizeHint(column);
         for (const QString& text : texts)
             needed = std::max(needed, list.fontMetrics().horizontalAdvance(text) + 4 * margin);
         if (list.header()->sectionSize(column) < needed)
@@ -61,8 +61,9 @@ private:
     }
 
     // The date column is too narrow for the locale's short date and time ("16 Dec 2026
-    // 17:57:37" in English was cut to "16 Dec...:57:37"): it takes the widest of the
-    // year's months, on a day and at a time of two digits each, written as the list writes them.
+    // 17:57:37" in English was cut to "16 Dec...:57:37") and for its title in French
+    // ("Dernière modification"): it takes the title and the widest of the year's months, on a
+    // day and at a time of two digits each, written as the list writes them.
     static void WidenDateColumn(const QTreeView& list)
     {
         constexpr int kDateColumn = 3;

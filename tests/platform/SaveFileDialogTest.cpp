@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -71,6 +72,8 @@ struct TListedCell {
     QString text;  // the first row's, in the column asked for
     int needed = 0;
     int room = 0;
+    QString title;  // the column's
+    int titleNeeded = 0;
 };
 
 // Opens the save dialog in a folder that holds only what make puts there, and reads the first
@@ -95,6 +98,9 @@ TListedCell FirstRowCell(int column, const std::function<void(const QString&)>& 
             list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         cell.needed = list->fontMetrics().horizontalAdvance(cell.text) + 2 * margin;
         cell.room = list->header()->sectionSize(column);
+        cell.title = list->model()->headerData(column, Qt::Horizontal).toString();
+        cell.titleNeeded = list->header()->fontMetrics().horizontalAdvance(cell.title) +
+                           2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin);
         dialog->reject();
     });
     // Named with its folder: Qt would open the folder of an earlier dialog of this process.
@@ -103,18 +109,42 @@ TListedCell FirstRowCell(int column, const std::function<void(const QString&)>& 
     return cell;
 }
 
+// Qt's own translation into language, installed for the scope; none for English ("en", or
+// "C" for the C locale).
+class CQtTranslation {
+public:
+    explicit CQtTranslation(const QString& language)
+    {
+        if (IsEnglish(language))
+            return;
+        m_Loaded = m_Translator.load(QStringLiteral("qtbase_") + language,
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (m_Loaded)
+            QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~CQtTranslation()
+    {
+        if (m_Loaded)
+            QCoreApplication::removeTranslator(&m_Translator);
+    }
+    bool Loaded(const QString& language) const { return m_Loaded || IsEnglish(language); }
+
+private:
+    static bool IsEnglish(const QString& language) { return language == u"en" || language == u"C"; }
+
+    QTranslator m_Translator;
+    bool m_Loaded = false;
+};
+
 // In German a folder's type is "Verzeichnis", longer than the column Qt sizes for "Folder": the
 // column takes it whole.
 TEST(SaveFileDialog, TranslatedFolderTypeIsNotCutShort)
 {
-    QTranslator german;
-    ASSERT_TRUE(german.load(QStringLiteral("qtbase_de"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-    QCoreApplication::installTranslator(&german);
+    const CQtTranslation german(QStringLiteral("de"));
+    ASSERT_TRUE(german.Loaded(QStringLiteral("de")));
     const TListedCell cell = FirstRowCell(2, [](const QString& folder) {
         ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("archive")));
     });
-    QCoreApplication::removeTranslator(&german);
     ASSERT_TRUE(cell.listed) << "the folder was not listed";
     EXPECT_EQ(cell.text, QStringLiteral("Verzeichnis"));
     EXPECT_LE(cell.needed, cell.room)
@@ -122,9 +152,14 @@ TEST(SaveFileDialog, TranslatedFolderTypeIsNotCutShort)
 }
 
 // A date of two-digit day and hour in the locale's short form ("28 Dec 2000 23:58:58" in
-// English) fits its column whole.
-TEST(SaveFileDialog, ModifiedDateIsNotCutShort)
+// English) fits its column whole, and so does the column's title in the language of the run's
+// locale ("Dernière modification" in French, where the date is short: CTest runs this under
+// LANG=fr_FR.UTF-8 as well).
+TEST(SaveFileDialog, ModifiedDateColumnHoldsTheDateAndTheTitleWhole)
 {
+    const QString language = QLocale::system().name().section(u'_', 0, 0);
+    const CQtTranslation translation(language);
+    ASSERT_TRUE(translation.Loaded(language)) << "no Qt translation for " << language.toStdString();
     const TListedCell cell = FirstRowCell(3, [](const QString& folder) {
         const QString path = QDir(folder).filePath(QStringLiteral("passwords.txt"));
         QFile file(path);
@@ -138,6 +173,8 @@ TEST(SaveFileDialog, ModifiedDateIsNotCutShort)
     EXPECT_TRUE(cell.text.contains(QStringLiteral("58"))) << cell.text.toStdString();
     EXPECT_LE(cell.needed, cell.room)
         << "the date column cuts '" << cell.text.toStdString() << "' short";
+    EXPECT_LE(cell.titleNeeded, cell.room)
+        << "the date column cuts its title '" << cell.title.toStdString() << "' short";
 }
 
 }  // namespace
