@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // bench_startup_phases: KeyWr's start-up taken apart, each step as the program does it and
-// timed in-process: the application object, resources, settings read, the dialog object
-// (icon and bitmap), the window built from its template (fonts matched, texts fitted), and
-// show until the first paint has been handled. Run under an X server; prints `phase ms` lines.
+// timed in-process: the application object, the translations of the session's language, resources,
+// settings read, the dialog object (icon and bitmap), the window built from its template (fonts
+// matched, texts fitted), and show until the first paint has been handled. Run under an X server;
+// prints `phase ms` lines.
 #include "app/KeyWrApp.h"
 #include "app/KeyWrDlg.h"
 #include "bench/BenchTiming.h"
+#include "platform/core/Translation.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 
 namespace kw {
@@ -54,6 +57,8 @@ int Run(int argc, char** argv)
 
     QApplication application(argc, argv);
     mark("QApplication");
+    InstallTranslations();
+    mark("translations installed");
     res::RegisterResources();
     mark("resources registered");
     theApp.SetRegistryKey(QString::fromUtf16(kRegistryKey));
@@ -75,6 +80,8 @@ int Run(int argc, char** argv)
     marks.emplace_back("shown, first paint handled", painted.at);
     dialog.DestroyWindow();
 
+    // A decimal point whatever the locale the application object took on.
+    std::setlocale(LC_NUMERIC, "C");
     for (std::size_t i = 1; i < marks.size(); ++i)
         std::printf("%-36s %8.2f ms\n", marks[i].first,
                     std::chrono::duration<double, std::milli>(marks[i].second - marks[i - 1].second)
