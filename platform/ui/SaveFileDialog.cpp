@@ -8,8 +8,10 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -95,6 +97,23 @@ private:
     }
 };
 
+// Qt's list tells a file's type from its contents, read in the window's own thread; some files
+// never answer (/proc/kmsg waits for the kernel's next message), and the dialog froze as it
+// listed their folder. The type is told from the name alone.
+class CTypesByName final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = m_Types.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeDatabase m_Types;
+};
+
 }  // namespace
 
 QString RunSaveFileDialog(QWidget* owner, const TSaveFileRequest& request)
@@ -105,6 +124,8 @@ QString RunSaveFileDialog(QWidget* owner, const TSaveFileRequest& request)
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);
+    CTypesByName types;
+    dialog.setIconProvider(&types);
     CFitFileList fit;
     dialog.installEventFilter(&fit);
     if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

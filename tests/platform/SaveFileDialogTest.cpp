@@ -177,5 +177,37 @@ TEST(SaveFileDialog, ModifiedDateColumnHoldsTheDateAndTheTitleWhole)
         << "the date column cuts its title '" << cell.title.toStdString() << "' short";
 }
 
+// /proc/kmsg never answers a read until the kernel writes a message: the list of its folder
+// fills, and the dialog goes on answering, without reading it. A hang here ends at the test's
+// time limit.
+TEST(SaveFileDialog, ListsAFolderHoldingAFileThatNeverAnswers)
+{
+    QFile kmsg(QStringLiteral("/proc/kmsg"));
+    if (!kmsg.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "/proc/kmsg cannot be read here (it takes root)";
+    kmsg.close();
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        listed = QTest::qWaitFor([list] {
+            return !list->model()
+                        ->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                QStringLiteral("sys"), 1, Qt::MatchExactly)
+                        .isEmpty();
+        });
+        // Time for the rest of the folder, kmsg among it, to reach the list.
+        QTest::qWait(1000);
+        dialog->reject();
+    });
+    Shell().GetSaveFileName(
+        nullptr, {"Save As", "Text files (*.txt)", "txt", QStringLiteral("/proc/keywright.txt")});
+    EXPECT_TRUE(listed) << "/proc was not listed";
+}
+
 }  // namespace
 }  // namespace kw
