@@ -395,7 +395,8 @@ private:
                              //: --help: --own
                              CommandLine::tr("Own symbols to draw from as well (spaces and commas "
                                              "are left out); empty for none."),
-                             QStringLiteral("SYMBOLS")};
+                             //: --help: what --own takes
+                             CommandLine::tr("SYMBOLS")};
     QCommandLineOption m_Dubious{
         QStringLiteral("exclude-dubious"),
         //: --help: --exclude-dubious

@@ -263,6 +263,11 @@ Exit-Codes:
         <extracomment>error after --generate</extracomment>
         <translation>Zu viele Kollisionen. Bitte passen Sie die Einstellungen an: a) längere Passwörter oder mehr Zeichenarten wählen; b) weniger Passwörter erzeugen.</translation>
     </message>
+    <message>
+        <source>SYMBOLS</source>
+        <extracomment>--help: what --own takes</extracomment>
+        <translation>SYMBOLE</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

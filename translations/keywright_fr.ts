@@ -263,6 +263,11 @@ Codes de sortie :
         <extracomment>error after --generate</extracomment>
         <translation>Trop de collisions. Veuillez modifier les réglages : a) augmentez la longueur ou la structure des mots de passe ; b) réduisez le nombre de mots de passe générés.</translation>
     </message>
+    <message>
+        <source>SYMBOLS</source>
+        <extracomment>--help: what --own takes</extracomment>
+        <translation>SYMBOLES</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
