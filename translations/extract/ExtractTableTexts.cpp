@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+namespace kw {
 namespace {
 
 std::string Quoted(const QString& text)
@@ -33,6 +34,7 @@ std::string Quoted(const QString& text)
 }
 
 }  // namespace
+}  // namespace kw
 
 int main()
 {
@@ -40,8 +42,8 @@ int main()
         "// Made from the tables at build time, for lupdate only; nothing compiles it.\n";
     for (const kw::res::TTranslatableText& text : kw::res::TranslatableTexts()) {
         out += "//: " + text.comment.toStdString() + '\n';
-        out += "QT_TRANSLATE_NOOP(\"" + std::string(text.context) + "\", " + Quoted(text.source) +
-               ");\n";
+        out += "QT_TRANSLATE_NOOP(\"" + std::string(text.context) + "\", " +
+               kw::Quoted(text.source) + ");\n";
     }
     return std::fputs(out.c_str(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
 }
