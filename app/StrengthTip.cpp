@@ -48,10 +48,11 @@ QString DescribeForUser(const TStrength& strength)
         Translate("StrengthTip", "Each password: %1 bits of entropy (guessing floor %2 bits)")
             .arg(OneDecimal(strength.EntropyBits), OneDecimal(strength.GuessingFloorBits));
     // Told once it shows as 0.1% or more, where a user could come across it.
-    if (strength.ErrorTextChance >= 0.0005)
+    if (strength.ErrorTextChance >= 0.0005) {
         //: added to the tool tip of 1008: %1 a percentage, %2 the error text
         text += Translate("StrengthTip", "; %1% of results are \"%2\"")
                     .arg(OneDecimal(100 * strength.ErrorTextChance), errorText);
+    }
     return text;
 }
 

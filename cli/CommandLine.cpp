@@ -215,10 +215,11 @@ public:
                             //: what could not be written
                             QT_TRANSLATE_NOOP("CommandLine", "help"));
         }
-        if (m_Parser.isSet(m_Version))
+        if (m_Parser.isSet(m_Version)) {
             //: what could not be written
             return PrintOut(QStringLiteral("Keywright " KW_VERSION "\n"),
                             QT_TRANSLATE_NOOP("CommandLine", "version"));
+        }
 
         const bool generate = m_Parser.isSet(m_Generate);
         command.Strength = m_Parser.isSet(m_Strength);
@@ -232,9 +233,10 @@ public:
                 CommandLine::tr("nothing to do: give --generate or --strength (see --help)"));
         }
         const QStringList positional = m_Parser.positionalArguments();
-        if (positional.size() > (generate ? 1 : 0))
+        if (positional.size() > (generate ? 1 : 0)) {
             //: error: %1 the argument
             return Unusable(CommandLine::tr("unexpected argument '%1'").arg(positional.back()));
+        }
 
         // The profile the window reads at start-up, read the same way; nothing is written to it.
         CAppProfile profile;
@@ -328,9 +330,10 @@ private:
         }
         if (m_Parser.isSet(m_Own)) {
             const QString text = m_Parser.value(m_Own);
-            if (HasControlCharacter(text))
+            if (HasControlCharacter(text)) {
                 //: error
                 return Unusable(CommandLine::tr("--own cannot hold control characters"));
+            }
             o.OtherChecked = text.isEmpty() ? 0 : 1;
             o.OtherStringsValue = text.toStdU16String();
         }
@@ -339,9 +342,10 @@ private:
         if (m_Parser.isSet(m_Pronounce)) {
             const QString text = m_Parser.value(m_Pronounce);
             const std::optional<int> level = WholeNumber(text, 0, 2);
-            if (!level || text.size() != 1)
+            if (!level || text.size() != 1) {
                 //: error: %1 the value given
                 return Unusable(CommandLine::tr("--pronounce takes 0, 1 or 2, not '%1'").arg(text));
+            }
             o.PrononceChecked = *level != 0;
             o.PrononceValue = *level;
         }
@@ -429,22 +433,25 @@ TPasswordPlan PlanOf(const TPasswordOptions& o)
 std::optional<QString> EveryClassCause(const TPasswordPlan& plan)
 {
     const int classes = std::popcount(plan.ClassesOn);
-    if (plan.Length < classes)
+    if (plan.Length < classes) {
         //: why no password can be made: %n the classes asked for, %1 the length
         return CommandLine::tr("--every-class asks for %n classes, more than the length of %1",
                                nullptr, classes)
             .arg(plan.Length);
+    }
     if ((plan.ClassesOn & kOwnClass) &&
         std::all_of(plan.Entries.begin() + static_cast<std::ptrdiff_t>(plan.OwnStart),
                     plan.Entries.end(), IsDubious) &&
-        plan.ExcludeDubious)
+        plan.ExcludeDubious) {
         //: why no password can be made
         return CommandLine::tr("--every-class asks for an own symbol, and every own symbol is "
                                "easily confused and left out");
-    if (EveryClassChance(plan) == 0)
+    }
+    if (EveryClassChance(plan) == 0) {
         //: why no password can be made
         return CommandLine::tr("with these options no password can hold every class that "
                                "--every-class asks for (see --pronounce and --length)");
+    }
     return std::nullopt;
 }
 
@@ -454,27 +461,31 @@ std::optional<QString> NoPasswordCause(const TCommand& command)
 {
     const TPasswordOptions& o = command.Options;
     // Only a stored value can be out of range; the options given are checked as they are read.
-    if (o.LengthValue <= 0)
+    if (o.LengthValue <= 0) {
         //: why no password can be made: %1 the stored length
         return CommandLine::tr("the stored length is %1 (give --length)").arg(o.LengthValue);
+    }
     const TPasswordPlan plan = PlanOf(o);
     if (plan.Outcome != TPasswordPlan::EOutcome::Draw) {
-        if (o.OtherChecked && !o.OtherStringsValue.empty())
+        if (o.OtherChecked && !o.OtherStringsValue.empty()) {
             //: why no password can be made
             return CommandLine::tr("the own symbols are all left out (spaces, commas and control "
                                    "characters are never drawn) and no character class is chosen");
+        }
         //: why no password can be made
         return CommandLine::tr(
             "no character class is chosen and there are no own symbols (see --classes and --own)");
     }
-    if (plan.ExcludeDubious && std::all_of(plan.Entries.begin(), plan.Entries.end(), IsDubious))
+    if (plan.ExcludeDubious && std::all_of(plan.Entries.begin(), plan.Entries.end(), IsDubious)) {
         //: why no password can be made
         return CommandLine::tr("every symbol to draw from is easily confused, and easily confused "
                                "symbols are left out");
-    if (!command.Strength && command.Quantity <= 0)
+    }
+    if (!command.Strength && command.Quantity <= 0) {
         //: why no password can be made: %1 the stored quantity
         return CommandLine::tr("the stored quantity is %1 (give the count after --generate)")
             .arg(command.Quantity);
+    }
     if (o.EveryClass)
         return EveryClassCause(plan);
     return std::nullopt;

@@ -46,9 +46,10 @@ void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> 
             box.chop(1);
         // French puts a space before the colon.
         box = box.trimmed();
-        if (!box.isEmpty())
+        if (!box.isEmpty()) {
             //: accessible name of a box's spin buttons: %1 the box's name
             spin->setAccessibleName(Translate("Dialog", "%1 arrows").arg(box));
+        }
     }
 }
 

@@ -158,9 +158,10 @@ bool CDialog::Create()
     if (m_Template.systemMenu) {
         m_SystemMenu = std::make_unique<CSystemMenu>(
             m_Window.get(), [this](unsigned command) { OnSysCommand(command); });
-        if (m_Template.minimizeBox)
+        if (m_Template.minimizeBox) {
             //: window menu item
             m_SystemMenu->AppendItem(SC_MINIMIZE, Translate("WindowMenu", "Mi&nimize"));
+        }
         //: window menu item; the shortcut stays after the tab
         m_SystemMenu->AppendItem(SC_CLOSE, Translate("WindowMenu", "&Close\tAlt+F4"));
     }
