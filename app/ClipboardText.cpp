@@ -2,28 +2,16 @@
 #include "app/ClipboardText.h"
 
 #include "app/PasswordRows.h"
+#include "generator/HugePages.h"
 
-#include <sys/mman.h>
-
-#include <cstdint>
 #include <cstring>
 
 namespace kw {
 namespace {
 
 // A text of millions of units is fresh memory, and its first touch of every 4 KiB page costs
-// more than the copy itself on some machines: ask for huge pages where the kernel offers them
-// on request. Only an advice: without it the text is the same.
-void AdviseHugePages(void* data, std::size_t bytes)
-{
-    constexpr std::size_t kWorthIt = std::size_t{4} << 20;
-    if (bytes < kWorthIt)
-        return;
-    constexpr std::uintptr_t kPage = 4096;
-    const auto first = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
-    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
+// more than the copy itself on some machines: huge pages are asked for above this size.
+constexpr std::size_t kHugePagesWorthIt = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -37,7 +25,9 @@ QString ClipboardText(const CPasswordRows& rows, const QList<int>& selected)
     for (qsizetype i = 0; i < count; ++i)
         units += static_cast<qsizetype>(rows.Text(selected[i]).size());
     QString text(units, Qt::Uninitialized);
-    AdviseHugePages(text.data(), static_cast<std::size_t>(units) * sizeof(char16_t));
+    if (const auto bytes = static_cast<std::size_t>(units) * sizeof(char16_t);
+        bytes >= kHugePagesWorthIt)
+        AdviseHugePages(text.data(), bytes);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < count; ++i) {
         if (i > 0) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/LinkAccessible.h"
 
+#include "platform/ui/Accessibility.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -57,11 +59,7 @@ QAccessibleInterface* LinkFactory(const QString&, QObject* object)
 
 void InstallLinkAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&LinkFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory(&LinkFactory);
 }
 
 }  // namespace kw

@@ -3,6 +3,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace kw {
@@ -24,8 +25,7 @@ void* AllocateLarge(std::size_t bytes)
     void* block = std::aligned_alloc(kHugePage, Rounded(bytes));
     if (!block)
         throw std::bad_alloc();
-    // Only advice: without huge pages the block works the same.
-    ::madvise(block, Rounded(bytes), MADV_HUGEPAGE);
+    AdviseHugePages(block, Rounded(bytes));
     return block;
 }
 
@@ -35,6 +35,15 @@ void FreeLarge(void* block, std::size_t bytes) noexcept
         ::operator delete(block);
     else
         std::free(block);
+}
+
+void AdviseHugePages(void* data, std::size_t bytes) noexcept
+{
+    constexpr std::uintptr_t kPage = 4096;
+    const auto first = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kPage - 1);
+    if (first < last)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 }  // namespace kw

@@ -12,6 +12,10 @@ namespace kw {
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes) noexcept;
 
+// Asks for huge pages under the whole 4 KiB pages of [data, data + bytes), where the kernel
+// offers them on request. Only advice: without it the memory works the same.
+void AdviseHugePages(void* data, std::size_t bytes) noexcept;
+
 template <typename T>
 struct CHugePageAllocator {
     using value_type = T;

@@ -31,11 +31,24 @@ QString Translate(const char* context, const char* source)
 
 namespace {
 
+// Ours are built in (see translations/); Qt's come with Qt.
+bool Load(QTranslator& translator, const QString& name, const QString& folder)
+{
+    return translator.load(QLocale::system(), name, QStringLiteral("_"), folder);
+}
+
 bool LoadOwn(QTranslator& translator)
 {
-    // Ours are built in (see translations/), Qt's come with Qt.
-    return translator.load(QLocale::system(), QStringLiteral("keywright"), QStringLiteral("_"),
-                           QStringLiteral(":/i18n"));
+    return Load(translator, QStringLiteral("keywright"), QStringLiteral(":/i18n"));
+}
+
+void InstallFound(QCoreApplication& application, const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(&application);
+    if (Load(*translator, name, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 }  // namespace
@@ -52,18 +65,9 @@ void InstallTranslations()
     if (!application || application->property("kwTranslations").toBool())
         return;
     application->setProperty("kwTranslations", true);
-    const QLocale locale = QLocale::system();
-    auto* own = new QTranslator(application);
-    if (LoadOwn(*own))
-        QCoreApplication::installTranslator(own);
-    else
-        delete own;
-    auto* qt = new QTranslator(application);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    InstallFound(*application, QStringLiteral("keywright"), QStringLiteral(":/i18n"));
+    InstallFound(*application, QStringLiteral("qtbase"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace kw

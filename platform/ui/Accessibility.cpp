@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace kw {
@@ -51,6 +52,13 @@ void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> 
             spin->setAccessibleName(Translate("Dialog", "%1 arrows").arg(box));
         }
     }
+}
+
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory)
+{
+    static std::set<QAccessible::InterfaceFactory> installed;
+    if (installed.insert(factory).second)
+        QAccessible::installFactory(factory);
 }
 
 }  // namespace kw

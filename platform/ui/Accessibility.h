@@ -9,6 +9,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 
+#include <QAccessible>
 #include <span>
 
 class QWidget;
@@ -17,5 +18,8 @@ namespace kw {
 
 // widgets[i] is the control made from tpl.controls[i].
 void ApplyAccessibleTexts(const TDialogTemplate& tpl, std::span<QWidget* const> widgets);
+
+// Hands factory to Qt's accessibility once per process, however often it is called.
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
 
 }  // namespace kw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/CheckBoxAccessible.h"
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/TextRoom.h"
 
 #include <QAccessibleWidget>
@@ -74,11 +75,7 @@ QAccessibleInterface* CheckBoxFactory(const QString&, QObject* object)
 
 void InstallCheckBoxAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&CheckBoxFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory(&CheckBoxFactory);
 }
 
 }  // namespace kw

@@ -155,14 +155,16 @@ void CListCtrl::updateGeometries()
 {
     // Each range is worked out from the viewport as it is when it is set: showing one scroll bar
     // narrows the viewport or lowers it, and the list comes back here through its resize.
+    const TListColumns columns = Columns();
     QScrollBar* across = horizontalScrollBar();
-    across->setRange(0, std::max(0, Columns().Contents().width() - viewport()->width()));
+    across->setRange(0, std::max(0, columns.Contents().width() - viewport()->width()));
     across->setPageStep(viewport()->width());
-    across->setSingleStep(Columns().item.width());
+    across->setSingleStep(columns.item.width());
+    const TListColumns afterAcross = Columns();
     QScrollBar* down = verticalScrollBar();
-    down->setRange(0, std::max(0, Columns().Contents().height() - viewport()->height()));
+    down->setRange(0, std::max(0, afterAcross.Contents().height() - viewport()->height()));
     down->setPageStep(viewport()->height());
-    down->setSingleStep(Columns().item.height());
+    down->setSingleStep(afterAcross.item.height());
     QAbstractItemView::updateGeometries();
 }
 
