@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 namespace kw {
 
@@ -75,6 +77,19 @@ CBigCount CBigCount::Times(std::uint64_t factor) const
     }
     product.Trim();
     return product;
+}
+
+double CBigCount::Log2() const
+{
+    if (IsZero())
+        return -std::numeric_limits<double>::infinity();
+    // The top three limbs carry more bits than a double holds.
+    double top = 0;
+    const std::size_t n = m_Limbs.size();
+    const std::size_t used = std::min<std::size_t>(n, 3);
+    for (std::size_t i = 0; i < used; ++i)
+        top = top * 4294967296.0 + m_Limbs[n - 1 - i];
+    return std::log2(top) + 32.0 * static_cast<double>(n - used);
 }
 
 std::strong_ordering operator<=>(const CBigCount& a, const CBigCount& b)

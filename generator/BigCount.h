@@ -22,6 +22,8 @@ public:
     // other must not exceed *this.
     CBigCount& operator-=(const CBigCount& other);
     CBigCount Times(std::uint64_t factor) const;
+    // log2 of the number, to about 1e-15 relative error; -infinity for zero.
+    double Log2() const;
 
     friend std::strong_ordering operator<=>(const CBigCount& a, const CBigCount& b);
     friend bool operator==(const CBigCount& a, const CBigCount& b) = default;

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+#include "generator/RulesDraw.h"
+
+#include "generator/PlannedDraw.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+namespace kw {
+namespace {
+
+// As for every class: whole passwords tried first when at least this share of them meets the
+// rules, which leaves the exact draw to fewer than one password in five thousand.
+constexpr double kRejectionShare = 1.0 / 8;
+constexpr int kRejectionTries = 64;
+
+}  // namespace
+
+CRulesDraw::CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries)
+    : m_Alphabet(std::move(alphabet))
+    , m_Length(length)
+    , m_MaxRun(std::min(m_Alphabet.MaxRun.value_or(length), length))
+    , m_AllGroups((1u << m_Alphabet.GroupCount) - 1)
+    , m_Width(m_Alphabet.Atoms() + 1)
+    , m_Any(std::max<std::size_t>(m_Alphabet.Entries.size(), 1))
+{
+    const std::size_t atoms = m_Alphabet.Atoms();
+    const std::size_t masks = std::size_t{m_AllGroups} + 1;
+    for (std::size_t s = 0; s < atoms; ++s) {
+        m_InAtom.emplace_back(m_Alphabet.AtomSize(s));
+        m_InAtomButOne.emplace_back(std::max<std::size_t>(m_Alphabet.AtomSize(s) - 1, 1));
+    }
+
+    // Suffix(p) = Ends(p) + Suffix(p + 1), where Ends(p) counts the ways to finish when a run
+    // ends just before p: at the end, 1 once every group is met; before it, a different
+    // character of any atom s starting a run of 1. Completions with a run of r are the Ends from
+    // p over the places the run may still grow to, a difference of two suffix sums.
+    m_Suffix.resize(static_cast<std::size_t>(length + 2) * masks * m_Width);
+    std::vector<CBigCount> startRun(masks * atoms);
+    for (int p = length; p >= 0; --p) {
+        if (p < length) {
+            for (unsigned mask = 0; mask < masks; ++mask) {
+                for (std::size_t s = 0; s < atoms; ++s)
+                    startRun[mask * atoms + s] = Completions(p + 1, mask, s, 1);
+            }
+        }
+        for (unsigned mask = 0; mask < masks; ++mask) {
+            CBigCount anyNext;
+            if (p < length) {
+                for (std::size_t s = 0; s < atoms; ++s) {
+                    const unsigned to = mask | m_Alphabet.AtomGroups[s];
+                    anyNext += startRun[to * atoms + s].Times(m_Alphabet.AtomSize(s));
+                }
+            }
+            for (std::size_t a = 0; a < m_Width; ++a) {
+                CBigCount ends;
+                if (p == length) {
+                    ends = CBigCount(mask == m_AllGroups ? 1 : 0);
+                } else {
+                    // Any character but the last one: one fewer in the last one's atom.
+                    ends = anyNext;
+                    if (a < atoms)
+                        ends -= startRun[(mask | m_Alphabet.AtomGroups[a]) * atoms + a];
+                }
+                ends += Suffix(p + 1, mask, a);
+                m_Suffix[(static_cast<std::size_t>(p) * masks + mask) * m_Width + a] =
+                    std::move(ends);
+            }
+        }
+    }
+    m_Count = Suffix(0, 0, atoms);
+    m_Count -= Suffix(1, 0, atoms);
+
+    if (rejectionTries == kAutomatic) {
+        const double share =
+            Bits() - length * std::log2(static_cast<double>(m_Alphabet.Entries.size()));
+        rejectionTries = share >= std::log2(kRejectionShare) ? kRejectionTries : 0;
+    }
+    m_RejectionTries = rejectionTries;
+}
+
+TStrength CRulesDraw::Strength() const
+{
+    TStrength strength;
+    strength.Kind = TStrength::EKind::Bits;
+    strength.EntropyBits = Bits();
+    strength.GuessingFloorBits = Bits();
+    return strength;
+}
+
+const CBigCount& CRulesDraw::Suffix(int position, unsigned groups, std::size_t atom) const
+{
+    static const CBigCount kZero;
+    if (position > m_Length)
+        return kZero;
+    const std::size_t masks = std::size_t{m_AllGroups} + 1;
+    return m_Suffix[(static_cast<std::size_t>(position) * masks + groups) * m_Width + atom];
+}
+
+CBigCount CRulesDraw::Completions(int position, unsigned groups, std::size_t atom, int run) const
+{
+    CBigCount ways = Suffix(position, groups, atom);
+    ways -= Suffix(std::min(position + m_MaxRun - run, m_Length) + 1, groups, atom);
+    return ways;
+}
+
+void CRulesDraw::Draw(IRandomSource& random, std::u16string& password) const
+{
+    const std::vector<std::uint16_t>& groupsOf = m_Alphabet.EntryGroups;
+    for (int tries = 0; tries < m_RejectionTries; ++tries) {
+        password.clear();
+        unsigned seen = 0;
+        std::size_t last = SIZE_MAX;
+        int run = 0;
+        int position = 0;
+        for (; position < m_Length; ++position) {
+            const std::size_t index = m_Any.Draw(random);
+            run = index == last ? run + 1 : 1;
+            if (run > m_MaxRun)
+                break;
+            last = index;
+            seen |= groupsOf[index];
+            AppendEntry(password, m_Alphabet.Entries[index]);
+        }
+        if (position == m_Length && seen == m_AllGroups)
+            return;
+    }
+    DrawExact(random, password);
+}
+
+void CRulesDraw::DrawExact(IRandomSource& random, std::u16string& password) const
+{
+    assert(!m_Count.IsZero());
+    password.clear();
+    const std::size_t atoms = m_Alphabet.Atoms();
+    unsigned seen = 0;
+    std::size_t atom = atoms;  // none yet
+    std::size_t last = 0;
+    int run = 0;
+    for (int p = 0; p < m_Length; ++p) {
+        CBigCount pick =
+            (p == 0 ? m_Count : Completions(p, seen, atom, run)).DrawBelow(random);
+        if (p > 0 && run < m_MaxRun) {
+            const CBigCount same = Completions(p + 1, seen, atom, run + 1);
+            if (pick < same) {
+                AppendEntry(password, m_Alphabet.Entries[last]);
+                ++run;
+                continue;
+            }
+            pick -= same;
+        }
+        for (std::size_t s = 0; s < atoms; ++s) {
+            const std::size_t size = m_Alphabet.AtomSize(s) - (s == atom ? 1 : 0);
+            const unsigned to = seen | m_Alphabet.AtomGroups[s];
+            const CBigCount weight = Completions(p + 1, to, s, 1).Times(size);
+            if (pick < weight) {
+                std::size_t index = m_Alphabet.AtomStart[s];
+                if (s == atom) {
+                    const std::size_t j = m_InAtomButOne[s].Draw(random);
+                    index += j + (index + j >= last ? 1 : 0);
+                } else {
+                    index += m_InAtom[s].Draw(random);
+                }
+                AppendEntry(password, m_Alphabet.Entries[index]);
+                seen = to;
+                atom = s;
+                last = index;
+                run = 1;
+                break;
+            }
+            pick -= weight;
+        }
+    }
+}
+
+}  // namespace kw

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "generator/BigCount.h"
+#include "generator/RulesAlphabet.h"
+#include "generator/Strength.h"
+#include "generator/UniformIndex.h"
+
+#include <string>
+#include <vector>
+
+namespace kw {
+
+class IRandomSource;
+
+// Passwords of one length that meet a site's rules, each exactly as likely as any other.
+// Counted exactly: for each place, set of required groups met, atom of the last character and
+// length of its run, the number of ways to finish the password. A few passwords drawn freely from
+// the whole alphabet are tried first when at least one in eight meets the rules; otherwise, or
+// when they all fail, each character is drawn with the exact count of ways to finish from it as
+// its weight. Either way every password that meets the rules is equally likely and the work has a
+// bound: no filling of required characters and shuffling, no drawing until one fits.
+class CRulesDraw {
+public:
+    static constexpr int kAutomatic = -1;
+
+    // length: at least alphabet.Shortest, and a password of it must be possible (RulesLengths).
+    CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries = kAutomatic);
+
+    // How many passwords meet the rules: the draw is uniform over them, so its entropy and its
+    // guessing floor are both log2 of this.
+    const CBigCount& Count() const { return m_Count; }
+    double Bits() const { return m_Count.Log2(); }
+    // Entropy and guessing floor, equal since every password is as likely as any other.
+    TStrength Strength() const;
+
+    void Draw(IRandomSource& random, std::u16string& password) const;
+
+private:
+    void DrawExact(IRandomSource& random, std::u16string& password) const;
+    const CBigCount& Suffix(int position, unsigned groups, std::size_t atom) const;
+    // The ways to finish from position when the character before it, of atom, ends a run of run.
+    CBigCount Completions(int position, unsigned groups, std::size_t atom, int run) const;
+
+    TRulesAlphabet m_Alphabet;
+    int m_Length;
+    int m_MaxRun;  // max-consecutive, or the length when there is none
+    unsigned m_AllGroups;
+    std::size_t m_Width;  // atoms plus one, for "no character yet"
+    // For each position (to the length plus one), groups met and last atom: the sum over the
+    // positions from there on of the ways to finish with a run that ends at that position.
+    std::vector<CBigCount> m_Suffix;
+    CBigCount m_Count;
+    int m_RejectionTries = 0;
+    CUniformIndex m_Any;
+    std::vector<CUniformIndex> m_InAtom;
+    std::vector<CUniformIndex> m_InAtomButOne;
+};
+
+}  // namespace kw
