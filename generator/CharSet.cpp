@@ -60,8 +60,9 @@ void CCharSet::Remove(const CCharSet& other)
 
 bool CCharSet::Contains(char32_t c) const
 {
-    const auto r = std::lower_bound(m_Ranges.begin(), m_Ranges.end(), c,
-                                    [](const TRange& range, char32_t x) { return range.second < x; });
+    const auto r =
+        std::lower_bound(m_Ranges.begin(), m_Ranges.end(), c,
+                         [](const TRange& range, char32_t x) { return range.second < x; });
     return r != m_Ranges.end() && r->first <= c;
 }
 

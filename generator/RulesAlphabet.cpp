@@ -140,8 +140,8 @@ std::optional<TRulesProblem> BuildRulesAlphabet(const TSiteRules& rules, const C
     }
     a.AtomStart.push_back(a.Entries.size());
 
-    const std::size_t table = (static_cast<std::size_t>(limit) + 2) * (std::size_t{1} << a.GroupCount) *
-                              (a.Atoms() + 1);
+    const std::size_t table =
+        (static_cast<std::size_t>(limit) + 2) * (std::size_t{1} << a.GroupCount) * (a.Atoms() + 1);
     if (table > kMaxTableEntries)
         return TRulesProblem{TRulesProblem::EKind::TooManyGroups, LastRequiredOffset(rules), {}, 0};
     a.Shortest = FewestCharacters(a);
@@ -178,8 +178,8 @@ std::optional<TRulesProblem> CheckRulesLength(const TSiteRules& rules, const TRu
                                               const TRulesLengths& lengths, int length)
 {
     if (length < a.Shortest)
-        return TRulesProblem{TRulesProblem::EKind::TooFewCharacters, LastRequiredOffset(rules), {},
-                             a.Shortest};
+        return TRulesProblem{
+            TRulesProblem::EKind::TooFewCharacters, LastRequiredOffset(rules), {}, a.Shortest};
     if (length < lengths.Shortest || length > lengths.Longest) {
         const bool low = length < lengths.Shortest;
         std::size_t at = low ? rules.MinLengthOffset : rules.MaxLengthOffset;

@@ -140,8 +140,7 @@ void CRulesDraw::DrawExact(IRandomSource& random, std::u16string& password) cons
     std::size_t last = 0;
     int run = 0;
     for (int p = 0; p < m_Length; ++p) {
-        CBigCount pick =
-            (p == 0 ? m_Count : Completions(p, seen, atom, run)).DrawBelow(random);
+        CBigCount pick = (p == 0 ? m_Count : Completions(p, seen, atom, run)).DrawBelow(random);
         if (p > 0 && run < m_MaxRun) {
             const CBigCount same = Completions(p + 1, seen, atom, run + 1);
             if (pick < same) {

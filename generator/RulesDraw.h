@@ -30,6 +30,7 @@ public:
     // How many passwords meet the rules: the draw is uniform over them, so its entropy and its
     // guessing floor are both log2 of this.
     const CBigCount& Count() const { return m_Count; }
+    int Length() const { return m_Length; }
     double Bits() const { return m_Count.Log2(); }
     // Entropy and guessing floor, equal since every password is as likely as any other.
     TStrength Strength() const;

@@ -38,9 +38,8 @@ CCharSet UnicodeClass()
     set.AddRange(0x20, 0x7E);
     set.AddRange(0xA0, 0xFFFF);
     const std::pair<char32_t, char32_t> left[] = {
-        {0x061C, 0x061C}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F},
-        {0xD800, 0xDFFF}, {0xE000, 0xF8FF}, {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF},
-        {0xFFFE, 0xFFFF}};
+        {0x061C, 0x061C}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F}, {0xD800, 0xDFFF},
+        {0xE000, 0xF8FF}, {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF}, {0xFFFE, 0xFFFF}};
     CCharSet out;
     for (const auto& [first, last] : left)
         out.AddRange(first, last);
@@ -51,7 +50,9 @@ CCharSet UnicodeClass()
 class CParser {
 public:
     CParser(std::u32string_view text, TSiteRules& rules, TRulesProblem& problem)
-        : m_Text(text), m_Rules(rules), m_Problem(problem)
+        : m_Text(text)
+        , m_Rules(rules)
+        , m_Problem(problem)
     {}
 
     bool Parse()
@@ -78,7 +79,8 @@ private:
 
     void SkipSpaces()
     {
-        while (!AtEnd() && (Peek() == U' ' || Peek() == U'\t' || Peek() == U'\n' || Peek() == U'\r'))
+        while (!AtEnd() &&
+               (Peek() == U' ' || Peek() == U'\t' || Peek() == U'\n' || Peek() == U'\r'))
             ++m_Pos;
     }
 
@@ -273,28 +275,60 @@ std::string DescribeRulesProblem(const TRulesProblem& p)
     const std::string number = std::to_string(p.Number);
     std::string cause;
     switch (p.Kind) {
-    case K::ExpectedName: cause = "a property name is missing"; break;
-    case K::ExpectedColon: cause = "':' is missing after '" + word + "'"; break;
-    case K::ExpectedClass: cause = "a class is missing"; break;
-    case K::UnknownClass: cause = "unknown class '" + word + "'"; break;
-    case K::UnclosedSet: cause = "'[' is not closed by ']'"; break;
-    case K::DashNotFirst: cause = "'-' may stand only first in a set"; break;
-    case K::EmptySet: cause = "the set holds no ASCII printable character"; break;
-    case K::ExpectedNumber: cause = "a whole number is missing, not '" + word + "'"; break;
-    case K::NumberTooLarge: cause = "the number " + word + " is too large"; break;
-    case K::ZeroConsecutive: cause = "max-consecutive must be at least 1"; break;
-    case K::ExpectedSeparator: cause = "';' is missing before '" + word + "'"; break;
-    case K::MinAboveMax: cause = "minlength is above maxlength " + number; break;
-    case K::TooLong: cause = "minlength is above the longest password, " + number; break;
-    case K::ExcludedClass: cause = "every character of '" + word + "' is excluded"; break;
+    case K::ExpectedName:
+        cause = "a property name is missing";
+        break;
+    case K::ExpectedColon:
+        cause = "':' is missing after '" + word + "'";
+        break;
+    case K::ExpectedClass:
+        cause = "a class is missing";
+        break;
+    case K::UnknownClass:
+        cause = "unknown class '" + word + "'";
+        break;
+    case K::UnclosedSet:
+        cause = "'[' is not closed by ']'";
+        break;
+    case K::DashNotFirst:
+        cause = "'-' may stand only first in a set";
+        break;
+    case K::EmptySet:
+        cause = "the set holds no ASCII printable character";
+        break;
+    case K::ExpectedNumber:
+        cause = "a whole number is missing, not '" + word + "'";
+        break;
+    case K::NumberTooLarge:
+        cause = "the number " + word + " is too large";
+        break;
+    case K::ZeroConsecutive:
+        cause = "max-consecutive must be at least 1";
+        break;
+    case K::ExpectedSeparator:
+        cause = "';' is missing before '" + word + "'";
+        break;
+    case K::MinAboveMax:
+        cause = "minlength is above maxlength " + number;
+        break;
+    case K::TooLong:
+        cause = "minlength is above the longest password, " + number;
+        break;
+    case K::ExcludedClass:
+        cause = "every character of '" + word + "' is excluded";
+        break;
     case K::TooFewCharacters:
         cause = "the required groups need at least " + number + " characters";
         break;
     case K::NoRunPossible:
         cause = "one character to draw from cannot make a password under max-consecutive";
         break;
-    case K::TooManyGroups: cause = "too many overlapping required groups"; break;
-    case K::LengthOutside: cause = "the length " + number + " is outside the rules' range"; break;
+    case K::TooManyGroups:
+        cause = "too many overlapping required groups";
+        break;
+    case K::LengthOutside:
+        cause = "the length " + number + " is outside the rules' range";
+        break;
     }
     return cause + " at character " + std::to_string(p.Offset + 1);
 }
