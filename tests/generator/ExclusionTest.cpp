@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Excluded characters: never drawn, whatever class brings them, counted out of the strength
 // figures, and a chosen class they empty is reported; the length search for a guessing floor.
-#include "generator/EveryClassDraw.h"
 #include "generator/Exclusion.h"
+#include "generator/EveryClassDraw.h"
 #include "generator/LengthForBits.h"
 #include "generator/PlannedDraw.h"
 #include "generator/Strength.h"

@@ -2,8 +2,8 @@
 // Passwords under a site's rules: counts worked out by hand and by brute force, the draw tested
 // against the exact uniform distribution by both of its ways, and the refusals of rules that no
 // password can meet.
-#include "generator/LengthForBits.h"
 #include "generator/RulesDraw.h"
+#include "generator/LengthForBits.h"
 #include "generator/SiteRules.h"
 #include "generator/SystemRandom.h"
 #include "tests/generator/PasswordOptions.h"
@@ -33,8 +33,7 @@ TSiteRules Rules(std::u32string_view text)
 TRulesAlphabet Alphabet(std::u32string_view text, std::u32string_view excluded = U"")
 {
     TRulesAlphabet alphabet;
-    const auto problem =
-        BuildRulesAlphabet(Rules(text), CCharSet::Of(excluded), kLimit, alphabet);
+    const auto problem = BuildRulesAlphabet(Rules(text), CCharSet::Of(excluded), kLimit, alphabet);
     EXPECT_FALSE(problem) << DescribeRulesProblem(*problem);
     return alphabet;
 }
@@ -111,7 +110,8 @@ const CountCase kCounts[] = {
     // Overlapping groups {a,b,c} and {c,d,e} among a to f: 36 - 9 - 9 + 1.
     {"OverlappingGroups", U"required: [abc]; required: [cde]; allowed: [f]", 2, 19},
     // A group holding another is met whenever that one is: 26^3 - 23^3.
-    {"GroupHoldingAnotherAddsNothing", U"required: lower; required: [abc]", 3, 26 * 26 * 26 - 23 * 23 * 23},
+    {"GroupHoldingAnotherAddsNothing", U"required: lower; required: [abc]", 3,
+     26 * 26 * 26 - 23 * 23 * 23},
     // One of each class in some order.
     {"ThreeDisjointGroupsFillTheLength", U"required: upper; required: lower; required: digit", 3,
      6 * 26 * 26 * 10},
@@ -193,7 +193,7 @@ TEST_P(RulesUniform, EveryPasswordThatMeetsTheRulesIsEquallyLikely)
 INSTANTIATE_TEST_SUITE_P(Ways, RulesUniform, testing::Values(CRulesDraw::kAutomatic, 0),
                          [](const testing::TestParamInfo<int>& row) {
                              return row.param == 0 ? std::string("ExactDraw")
-                                                    : std::string("RejectionFirst");
+                                                   : std::string("RejectionFirst");
                          });
 
 TEST(RulesDraw, LongPasswordsOfManyGroupsMeetEveryRule)
@@ -244,8 +244,8 @@ const MeetingCase kNoPassword[] = {
     {"MinAboveMax", U"maxlength: 8; minlength: 12", U"", K::MinAboveMax, 14},
     {"MinAboveTheLongestPassword", U"minlength: 120", U"", K::TooLong, 0},
     {"GroupsNeedMoreThanMaxlength",
-     U"required: upper; required: lower; required: digit; maxlength: 2", U"",
-     K::TooFewCharacters, 51},
+     U"required: upper; required: lower; required: digit; maxlength: 2", U"", K::TooFewCharacters,
+     51},
     {"RequiredClassAllExcluded", U"required: upper; required: digit", U"0123456789",
      K::ExcludedClass, 27},
     {"AllowedSetAllExcluded", U"allowed: lower, [#%]", U"#%", K::ExcludedClass, 16},
@@ -278,7 +278,8 @@ TEST(RulesLengths, DefaultIsTwentyWithinTheRange)
 
 TEST(RulesLengths, ALengthOutsideTheRangeIsRefused)
 {
-    const TSiteRules rules = Rules(U"required: upper; required: digit; minlength: 6; maxlength: 10");
+    const TSiteRules rules =
+        Rules(U"required: upper; required: digit; minlength: 6; maxlength: 10");
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
     ASSERT_FALSE(BuildRulesAlphabet(rules, {}, kLimit, alphabet));

@@ -21,9 +21,9 @@ TSiteRules Parsed(std::u32string_view text)
 
 TEST(SiteRules, ReadsEveryPropertyWhateverTheCaseAndSpacing)
 {
-    const TSiteRules rules = Parsed(
-        U"  MinLength: 8 ;maxlength:16; MAX-consecutive : 2; required: upper, digit; "
-        U"required: [-_.]]; allowed: lower;");
+    const TSiteRules rules =
+        Parsed(U"  MinLength: 8 ;maxlength:16; MAX-consecutive : 2; required: upper, digit; "
+               U"required: [-_.]]; allowed: lower;");
     EXPECT_EQ(rules.MinLength, 8);
     EXPECT_EQ(rules.MaxLength, 16);
     EXPECT_EQ(rules.MaxConsecutive, 2);
