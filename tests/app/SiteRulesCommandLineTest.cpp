@@ -107,10 +107,14 @@ const TGenerateCase kGenerateCases[] = {
     {"SiteRulesWithADefaultLengthOfTheMaximum",
      {"--rules", "minlength: 8; maxlength: 16; required: lower; required: upper; "
                  "required: digit; allowed: [-_!]"},
-     16, kUpper + kLower + kDigits + "-_!",
-     [](const std::string& l) { return Holds(l, kLower) && Holds(l, kUpper) && Holds(l, kDigits); }},
+     16,
+     kUpper + kLower + kDigits + "-_!",
+     [](const std::string& l) {
+         return Holds(l, kLower) && Holds(l, kUpper) && Holds(l, kDigits);
+     }},
     {"NoRunOfTwoAndTheLengthGiven",
-     {"--rules", "required: digit; allowed: [ab]; max-consecutive: 1", "--length", "12"}, 12,
+     {"--rules", "required: digit; allowed: [ab]; max-consecutive: 1", "--length", "12"},
+     12,
      "ab" + kDigits,
      [](const std::string& l) {
          for (std::size_t i = 1; i < l.size(); ++i) {
@@ -122,11 +126,17 @@ const TGenerateCase kGenerateCases[] = {
     {"ExcludeOnTopOfTheRules",
      {"--rules", "required: upper; allowed: digit", "--exclude", "012345678ABCDEFGHIJKLMNOPQRSTUVW",
       "--length", "6"},
-     6, "XYZ9", [](const std::string& l) { return Holds(l, "XYZ"); }},
+     6,
+     "XYZ9",
+     [](const std::string& l) { return Holds(l, "XYZ"); }},
     {"ExcludeOnTheClasses",
-     {"--classes", "ln", "--own", "", "--exclude", "abc0123", "--length", "20", "--pronounce", "0"}, 20,
-     "defghijklmnopqrstuvwxyz456789", [](const std::string&) { return true; }},
-    {"BitsChooseTheLength", {"--bits", "60", "--classes", "n", "--own", "", "--pronounce", "0"}, 19,
+     {"--classes", "ln", "--own", "", "--exclude", "abc0123", "--length", "20", "--pronounce", "0"},
+     20,
+     "defghijklmnopqrstuvwxyz456789",
+     [](const std::string&) { return true; }},
+    {"BitsChooseTheLength",
+     {"--bits", "60", "--classes", "n", "--own", "", "--pronounce", "0"},
+     19,
      kDigits,
      [](const std::string&) { return true; }},
 };
@@ -205,8 +215,12 @@ const TRefusalCase kRefusals[] = {
     {"DashNotFirstInASet",
      {"--rules", "allowed: [a-z]"},
      "--rules: '-' may stand only first in a set (at character 12)"},
-    {"SetNotClosed", {"--rules", "allowed: [abc"}, "--rules: '[' is not closed by ']' (at character 10)"},
-    {"ColonMissing", {"--rules", "minlength 8"}, "--rules: ':' is missing after 'minlength' (at character 11)"},
+    {"SetNotClosed",
+     {"--rules", "allowed: [abc"},
+     "--rules: '[' is not closed by ']' (at character 10)"},
+    {"ColonMissing",
+     {"--rules", "minlength 8"},
+     "--rules: ':' is missing after 'minlength' (at character 11)"},
     {"MinAboveMax",
      {"--rules", "maxlength: 8; minlength: 12"},
      "--rules: minlength is above maxlength 8 (at character 15)"},
@@ -227,7 +241,8 @@ const TRefusalCase kRefusals[] = {
      "--rules takes the place of --own; only --length, --exclude and --bits go with it"},
     {"RulesWithDubious",
      {"--exclude-dubious", "--rules", "allowed: lower"},
-     "--rules takes the place of --exclude-dubious; only --length, --exclude and --bits go with it"},
+     "--rules takes the place of --exclude-dubious; only --length, --exclude and --bits go with "
+     "it"},
     {"RulesWithPronounce",
      {"--rules", "allowed: lower", "--pronounce", "2"},
      "--rules takes the place of --pronounce; only --length, --exclude and --bits go with it"},
@@ -237,7 +252,9 @@ const TRefusalCase kRefusals[] = {
     {"BitsWithLength",
      {"--bits", "60", "--length", "12"},
      "--bits chooses the length: it cannot be combined with --length"},
-    {"BitsNotANumber", {"--bits", "80b"}, "--bits takes a number of bits above 0, up to 10000, not '80b'"},
+    {"BitsNotANumber",
+     {"--bits", "80b"},
+     "--bits takes a number of bits above 0, up to 10000, not '80b'"},
     {"BitsUnreachableByTheClasses",
      {"--bits", "400", "--classes", "n", "--own", "", "--pronounce", "0"},
      "--bits 400: no length up to 99 reaches it; the best guessing floor is 328.9 bits, at "
@@ -266,11 +283,11 @@ TEST_F(SiteRulesCommandLine, HelpListsTheOptionsAndRefusalsSpeakTheLanguage)
 
     const TProgramRun german = Run({"--generate", "--rules", "allowed: [a-z]"}, "de_DE.UTF-8");
     EXPECT_EQ(german.Exit, 2);
-    EXPECT_EQ(german.Err, "KeyWr: --rules: '-' darf in einer Menge nur als erstes Zeichen "
+    EXPECT_EQ(german.Err, "KeyWr: --rules: „-“ darf in einer Menge nur als erstes Zeichen "
                           "stehen (bei Zeichen 12)\n");
     const TProgramRun french = Run({"--generate", "--rules", "allowed: [a-z]"}, "fr_FR.UTF-8");
     EXPECT_EQ(french.Exit, 2);
-    EXPECT_EQ(french.Err, "KeyWr: --rules : « - » ne peut figurer qu’en tête d’un ensemble "
+    EXPECT_EQ(french.Err, "KeyWr: --rules : « - » ne peut figurer qu'en tête d'un ensemble "
                           "(au caractère 12)\n");
 }
 
