@@ -32,7 +32,7 @@ sets=(
   "pronounce 2|16|--classes=ulns --pronounce=2"
   "every-class|16|--classes=ulns --every-class"
   "every-class, pronounce 2, exclude-dubious|16|--classes=ulns --every-class --pronounce=2 --exclude-dubious"
-  "exclude|16|--classes=ulns --exclude=0123456789aeiou"
+  "exclude|16|--classes=ulns --exclude=01234aeiouAEIOU"
   "rules, three groups|16|--rules=$three_groups"
   "rules, three groups, max-consecutive 1|16|--rules=$three_groups; max-consecutive: 1"
   "rules, unicode|16|--rules=allowed: unicode; required: digit"

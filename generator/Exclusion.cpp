@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "generator/Exclusion.h"
 
-#include <algorithm>
-
 namespace kw {
 
 std::uint8_t ExcludeFromPlan(TPasswordPlan& plan, const CCharSet& excluded)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "generator/SiteRules.h"
 
-#include <algorithm>
-#include <charconv>
+#include <cstdint>
+#include <utility>
 
 namespace kw {
 namespace {

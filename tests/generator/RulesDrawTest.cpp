@@ -147,6 +147,19 @@ TEST(RulesCount, AgreesWithBruteForceOnSmallAlphabets)
     }
 }
 
+TEST(RulesStrength, Log2OfLargeCountsKeepsItsPrecision)
+{
+    CBigCount powerOfTwo(1);
+    CBigCount powerOfTen(1);
+    for (int i = 0; i < 100; ++i) {
+        powerOfTwo = powerOfTwo.Times(2);
+        powerOfTen = powerOfTen.Times(10);
+    }
+    EXPECT_EQ(powerOfTwo.Log2(), 100.0);
+    EXPECT_NEAR(powerOfTen.Log2(), 100 * std::log2(10.0), 1e-12);
+    EXPECT_EQ(CBigCount(1).Log2(), 0.0);
+}
+
 TEST(RulesStrength, EntropyAndFloorAreBothLog2OfTheCount)
 {
     // The draw is uniform over the passwords counted, so its entropy and its min-entropy agree.
