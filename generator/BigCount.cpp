@@ -131,4 +131,42 @@ CBigCount CBigCount::DrawBelow(IRandomSource& random) const
     return drawn;
 }
 
+std::size_t CBigCount::DrawInterval(IRandomSource& random, const CBigCount* ends, std::size_t count)
+{
+    const CBigCount& total = ends[count - 1];
+    assert(!total.IsZero());
+    const std::size_t limbs = total.m_Limbs.size();
+    const int topBits = std::bit_width(total.m_Limbs.back());
+    const int topBytes = (topBits + 7) / 8;
+    const std::uint32_t topMask =
+        topBits == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << topBits) - 1;
+    const auto limbOf = [](const CBigCount& n, std::size_t i) {
+        return i < n.m_Limbs.size() ? n.m_Limbs[i] : 0u;
+    };
+    for (;;) {
+        // The ends below the number drawn so far are [0, low), those above it [high, count);
+        // between them the ends that agree with it on every limb drawn yet.
+        std::size_t low = 0;
+        std::size_t high = count;
+        for (std::size_t i = limbs; i-- > 0 && low < high;) {
+            std::uint32_t limb = 0;
+            for (int b = 0; b < (i + 1 == limbs ? topBytes : 4); ++b)
+                limb = (limb << 8) | random.NextByte();
+            if (i + 1 == limbs)
+                limb &= topMask;
+            while (low < high && limbOf(ends[low], i) < limb)
+                ++low;
+            std::size_t equal = low;
+            while (equal < high && limbOf(ends[equal], i) == limb)
+                ++equal;
+            high = equal;
+            if (i == 0)
+                low = high;  // an end equal to the number lies at or below it
+        }
+        // The interval of the first end above the number; above them all, drawn again.
+        if (high < count)
+            return high;
+    }
+}
+
 }  // namespace kw

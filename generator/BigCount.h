@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     // Uniform over [0, *this), which must be positive: random bits as wide as the number, drawn
     // again while they come to *this or more.
     CBigCount DrawBelow(IRandomSource& random) const;
+
+    // Draws i with chance (ends[i] - ends[i - 1]) / ends[count - 1], ends[-1] being 0: ends
+    // ascending, the last positive. The same uniform number below the last end as DrawBelow,
+    // but drawn a limb at a time from the top and only as far as it takes to tell which
+    // interval it falls in, usually one limb, and without allocating.
+    static std::size_t DrawInterval(IRandomSource& random, const CBigCount* ends,
+                                    std::size_t count);
 
 private:
     void Trim();

@@ -4,6 +4,7 @@
 #include "generator/PlannedDraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,8 @@ namespace {
 // rules, which leaves the exact draw to fewer than one password in five thousand.
 constexpr double kRejectionShare = 1.0 / 8;
 constexpr int kRejectionTries = 64;
+// Beyond this many, the run table is left out and its counts worked out as each is needed.
+constexpr std::size_t kMaxRunTable = std::size_t{1} << 18;
 
 }  // namespace
 
@@ -80,6 +83,68 @@ CRulesDraw::CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries)
         rejectionTries = share >= std::log2(kRejectionShare) ? kRejectionTries : 0;
     }
     m_RejectionTries = rejectionTries;
+    BuildDrawTables();
+}
+
+void CRulesDraw::BuildDrawTables()
+{
+    const std::size_t atoms = m_Alphabet.Atoms();
+    const std::size_t masks = std::size_t{m_AllGroups} + 1;
+    const bool runsLimited = m_MaxRun < m_Length;
+    // Without a limit on runs the last character matters only through the groups it met.
+    const std::size_t lasts = runsLimited ? m_Width : 1;
+    m_AtomEnds.resize(static_cast<std::size_t>(m_Length) * masks * lasts * atoms);
+    for (int p = 0; p < m_Length; ++p) {
+        for (unsigned mask = 0; mask < masks; ++mask) {
+            for (std::size_t a = 0; a < lasts; ++a) {
+                const std::size_t last = runsLimited ? a : atoms;
+                CBigCount sum;
+                for (std::size_t s = 0; s < atoms; ++s) {
+                    const std::size_t size = m_Alphabet.AtomSize(s) - (s == last ? 1 : 0);
+                    sum += Completions(p + 1, mask | m_Alphabet.AtomGroups[s], s, 1).Times(size);
+                    m_AtomEnds[((static_cast<std::size_t>(p) * masks + mask) * lasts + a) * atoms +
+                               s] = sum;
+                }
+            }
+        }
+    }
+    const std::size_t runs = static_cast<std::size_t>(m_MaxRun);
+    const std::size_t table = static_cast<std::size_t>(m_Length + 1) * masks * atoms * runs * 2;
+    if (!runsLimited || table > kMaxRunTable)
+        return;
+    m_RunEnds.resize(table);
+    for (int p = 1; p < m_Length; ++p) {
+        for (unsigned mask = 0; mask < masks; ++mask) {
+            for (std::size_t a = 0; a < atoms; ++a) {
+                for (std::size_t r = 1; r < runs; ++r) {
+                    const std::size_t at =
+                        (((static_cast<std::size_t>(p) * masks + mask) * atoms + a) * runs + r) * 2;
+                    m_RunEnds[at] = Completions(p + 1, mask, a, static_cast<int>(r) + 1);
+                    m_RunEnds[at + 1] = Completions(p, mask, a, static_cast<int>(r));
+                }
+            }
+        }
+    }
+}
+
+const CBigCount* CRulesDraw::AtomEnds(int position, unsigned groups, std::size_t last) const
+{
+    const std::size_t atoms = m_Alphabet.Atoms();
+    const std::size_t masks = std::size_t{m_AllGroups} + 1;
+    const bool runsLimited = m_MaxRun < m_Length;
+    const std::size_t lasts = runsLimited ? m_Width : 1;
+    const std::size_t a = runsLimited ? last : 0;
+    return &m_AtomEnds[((static_cast<std::size_t>(position) * masks + groups) * lasts + a) * atoms];
+}
+
+std::size_t CRulesDraw::DrawInAtom(IRandomSource& random, std::size_t atom, std::size_t last,
+                                   bool butLast) const
+{
+    const std::size_t start = m_Alphabet.AtomStart[atom];
+    if (!butLast)
+        return start + m_InAtom[atom].Draw(random);
+    const std::size_t j = m_InAtomButOne[atom].Draw(random);
+    return start + j + (start + j >= last ? 1 : 0);
 }
 
 TStrength CRulesDraw::Strength() const
@@ -136,42 +201,40 @@ void CRulesDraw::DrawExact(IRandomSource& random, std::u16string& password) cons
     assert(!m_Count.IsZero());
     password.clear();
     const std::size_t atoms = m_Alphabet.Atoms();
+    const bool runsLimited = m_MaxRun < m_Length;
     unsigned seen = 0;
     std::size_t atom = atoms;  // none yet
     std::size_t last = 0;
     int run = 0;
     for (int p = 0; p < m_Length; ++p) {
-        CBigCount pick = (p == 0 ? m_Count : Completions(p, seen, atom, run)).DrawBelow(random);
-        if (p > 0 && run < m_MaxRun) {
-            const CBigCount same = Completions(p + 1, seen, atom, run + 1);
-            if (pick < same) {
+        // With runs limited: first the same character again or another, by their counts.
+        if (runsLimited && p > 0 && run < m_MaxRun) {
+            std::array<CBigCount, 2> computed;
+            const CBigCount* ends = computed.data();
+            if (m_RunEnds.empty()) {
+                computed = {Completions(p + 1, seen, atom, run + 1),
+                            Completions(p, seen, atom, run)};
+            } else {
+                const std::size_t masks = std::size_t{m_AllGroups} + 1;
+                const auto runs = static_cast<std::size_t>(m_MaxRun);
+                ends = &m_RunEnds[(((static_cast<std::size_t>(p) * masks + seen) * atoms + atom) *
+                                       runs +
+                                   static_cast<std::size_t>(run)) *
+                                  2];
+            }
+            if (CBigCount::DrawInterval(random, ends, 2) == 0) {
                 AppendEntry(password, m_Alphabet.Entries[last]);
                 ++run;
                 continue;
             }
-            pick -= same;
         }
-        for (std::size_t s = 0; s < atoms; ++s) {
-            const std::size_t size = m_Alphabet.AtomSize(s) - (s == atom ? 1 : 0);
-            const unsigned to = seen | m_Alphabet.AtomGroups[s];
-            const CBigCount weight = Completions(p + 1, to, s, 1).Times(size);
-            if (pick < weight) {
-                std::size_t index = m_Alphabet.AtomStart[s];
-                if (s == atom) {
-                    const std::size_t j = m_InAtomButOne[s].Draw(random);
-                    index += j + (index + j >= last ? 1 : 0);
-                } else {
-                    index += m_InAtom[s].Draw(random);
-                }
-                AppendEntry(password, m_Alphabet.Entries[index]);
-                seen = to;
-                atom = s;
-                last = index;
-                run = 1;
-                break;
-            }
-            pick -= weight;
-        }
+        const std::size_t s = CBigCount::DrawInterval(random, AtomEnds(p, seen, atom), atoms);
+        const std::size_t index = DrawInAtom(random, s, last, runsLimited && s == atom);
+        AppendEntry(password, m_Alphabet.Entries[index]);
+        seen |= m_Alphabet.AtomGroups[s];
+        run = s == atom && !runsLimited && index == last ? run + 1 : 1;
+        atom = s;
+        last = index;
     }
 }
 

@@ -38,10 +38,15 @@ public:
     void Draw(IRandomSource& random, std::u16string& password) const;
 
 private:
+    void BuildDrawTables();
     void DrawExact(IRandomSource& random, std::u16string& password) const;
     const CBigCount& Suffix(int position, unsigned groups, std::size_t atom) const;
     // The ways to finish from position when the character before it, of atom, ends a run of run.
     CBigCount Completions(int position, unsigned groups, std::size_t atom, int run) const;
+    // The cumulative weights of the atoms the character at position can come from.
+    const CBigCount* AtomEnds(int position, unsigned groups, std::size_t last) const;
+    std::size_t DrawInAtom(IRandomSource& random, std::size_t atom, std::size_t last,
+                           bool butLast) const;
 
     TRulesAlphabet m_Alphabet;
     int m_Length;
@@ -56,6 +61,13 @@ private:
     CUniformIndex m_Any;
     std::vector<CUniformIndex> m_InAtom;
     std::vector<CUniformIndex> m_InAtomButOne;
+    // For the exact draw, by position, groups met and last atom (or none): each atom's weight
+    // for the next character added to those of the atoms before it, the last character itself
+    // left out when runs are limited, so that a character is drawn without arithmetic.
+    std::vector<CBigCount> m_AtomEnds;
+    // With runs limited, by position, groups met, last atom and run: the ways to finish with the
+    // same character again, then with any; empty when too large, then worked out as needed.
+    std::vector<CBigCount> m_RunEnds;
 };
 
 }  // namespace kw

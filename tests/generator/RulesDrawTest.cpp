@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -171,15 +172,22 @@ TEST(RulesStrength, EntropyAndFloorAreBothLog2OfTheCount)
 }
 
 // Each password that meets the rules comes as often as any other, by the free draw with
-// rejection and by the exact draw alone.
-class RulesUniform : public testing::TestWithParam<int> {};
+// rejection and by the exact draw alone, with runs limited and without.
+struct TUniformCase {
+    const char* name;
+    std::u32string rules;
+    int tries;
+
+    friend void PrintTo(const TUniformCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class RulesUniform : public testing::TestWithParam<TUniformCase> {};
 
 TEST_P(RulesUniform, EveryPasswordThatMeetsTheRulesIsEquallyLikely)
 {
-    const std::u32string text = U"required: [a]; required: [bd]; allowed: [c]; max-consecutive: 2";
     constexpr int kLength = 4;
-    const auto all = AllMeeting(text, U"abcd", kLength);
-    const CRulesDraw draw(Alphabet(text), kLength, GetParam());
+    const auto all = AllMeeting(GetParam().rules, U"abcd", kLength);
+    const CRulesDraw draw(Alphabet(GetParam().rules), kLength, GetParam().tries);
     ASSERT_EQ(draw.Count(), CBigCount(all.size()));
     std::map<std::u16string, int> seen;
     for (const auto& p : all)
@@ -203,11 +211,38 @@ TEST_P(RulesUniform, EveryPasswordThatMeetsTheRulesIsEquallyLikely)
     EXPECT_LT(chiSquare, cells + 5.0 * std::sqrt(2.0 * cells) + 15) << all.size() << " passwords";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, RulesUniform, testing::Values(CRulesDraw::kAutomatic, 0),
-                         [](const testing::TestParamInfo<int>& row) {
-                             return row.param == 0 ? std::string("ExactDraw")
-                                                   : std::string("RejectionFirst");
-                         });
+const std::u32string kLimitedRuns =
+    U"required: [a]; required: [bd]; allowed: [c]; max-consecutive: 2";
+const std::u32string kFreeRuns = U"required: [a]; required: [bd]; allowed: [c]";
+const TUniformCase kUniformCases[] = {
+    {"RunsLimitedRejectionFirst", kLimitedRuns, CRulesDraw::kAutomatic},
+    {"RunsLimitedExactDraw", kLimitedRuns, 0},
+    {"RunsFreeRejectionFirst", kFreeRuns, CRulesDraw::kAutomatic},
+    {"RunsFreeExactDraw", kFreeRuns, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, RulesUniform, testing::ValuesIn(kUniformCases), RowName());
+
+TEST(BigCountInterval, DrawsEachIntervalByItsWidth)
+{
+    // One limb: widths 5, 0 and 7; and over two limbs: 2^33, 1 and 2^34 - 1.
+    const CBigCount small[] = {CBigCount(5), CBigCount(5), CBigCount(12)};
+    const CBigCount large[] = {CBigCount(1ull << 33), CBigCount((1ull << 33) + 1),
+                               CBigCount(3ull << 33)};
+    CSystemRandom random;
+    constexpr int kDraws = 120000;
+    for (const CBigCount* ends : {small, large}) {
+        std::array<int, 3> seen{};
+        for (int n = 0; n < kDraws; ++n)
+            ++seen[CBigCount::DrawInterval(random, ends, 3)];
+        const double first = ends == small ? 5.0 / 12 : 1.0 / 3;
+        // Six standard deviations either way.
+        const double spread = 6 * std::sqrt(kDraws * first * (1 - first));
+        EXPECT_NEAR(seen[0], kDraws * first, spread);
+        EXPECT_EQ(seen[1], 0);
+        EXPECT_EQ(seen[0] + seen[2], kDraws);
+    }
+}
 
 TEST(RulesDraw, LongPasswordsOfManyGroupsMeetEveryRule)
 {
