@@ -35,13 +35,27 @@ public:
 
     // Draws i with chance (ends[i] - ends[i - 1]) / ends[count - 1], ends[-1] being 0: ends
     // ascending, the last positive. The same uniform number below the last end as DrawBelow,
-    // but drawn a limb at a time from the top and only as far as it takes to tell which
-    // interval it falls in, usually one limb, and without allocating.
+    // but drawn 16 bits at a time from the top and only as far as it takes to tell which
+    // interval it falls in, nearly always one window, and without allocating.
     static std::size_t DrawInterval(IRandomSource& random, const CBigCount* ends,
                                     std::size_t count);
+    // The same, with each end's top window (TopWindow of the last end's bit length) at hand,
+    // so that the ends are read only when the first window does not tell.
+    static std::size_t DrawInterval(IRandomSource& random, const CBigCount* ends,
+                                    const std::uint16_t* tops, int bits, std::size_t count);
+    int BitLength() const;
+    // The 16 bits (fewer for a shorter number) that DrawInterval compares first, for a number
+    // whose last end is bits long.
+    std::uint16_t TopWindow(int bits) const;
 
 private:
     void Trim();
+    // The width bits (at most 32) from bit shift up.
+    std::uint32_t Window(int shift, int width) const;
+    // Narrows the ends tied with the number drawn, [low, high), over the windows below shift;
+    // gives the first end above the number (the count of ends when none is).
+    static std::size_t Narrow(IRandomSource& random, const CBigCount* ends, std::size_t low,
+                              std::size_t high, int shift);
 
     std::vector<std::uint32_t> m_Limbs;  // least significant first, no zero limb at the top
 };

@@ -13,12 +13,26 @@
 namespace kw {
 namespace {
 
-// As for every class: whole passwords tried first when at least this share of them meets the
-// rules, which leaves the exact draw to fewer than one password in five thousand.
-constexpr double kRejectionShare = 1.0 / 8;
+// Whole passwords tried first when at least this share of them meets the rules: two tries on
+// average, fewer than one password in 10^19 left to the exact draw, which costs about as
+// much as two free ones.
+constexpr double kRejectionShare = 1.0 / 2;
 constexpr int kRejectionTries = 64;
 // Beyond this many, the run table is left out and its counts worked out as each is needed.
 constexpr std::size_t kMaxRunTable = std::size_t{1} << 18;
+
+// Each row's bit length and each end's first window.
+void Tops(const std::vector<CBigCount>& ends, std::size_t width, std::vector<std::uint16_t>& tops,
+          std::vector<int>& bits)
+{
+    tops.resize(ends.size());
+    bits.resize(ends.size() / width);
+    for (std::size_t row = 0; row < bits.size(); ++row) {
+        bits[row] = ends[row * width + width - 1].BitLength();
+        for (std::size_t i = row * width; i < (row + 1) * width; ++i)
+            tops[i] = bits[row] == 0 ? 0 : ends[i].TopWindow(bits[row]);
+    }
+}
 
 }  // namespace
 
@@ -108,33 +122,59 @@ void CRulesDraw::BuildDrawTables()
             }
         }
     }
+    // Rows of the same character again, then the atoms' ends after it, for every run that may
+    // still grow: one draw a character.
     const std::size_t runs = static_cast<std::size_t>(m_MaxRun);
-    const std::size_t table = static_cast<std::size_t>(m_Length + 1) * masks * atoms * runs * 2;
+    const std::size_t table =
+        static_cast<std::size_t>(m_Length) * masks * atoms * runs * (atoms + 1);
+    Tops(m_AtomEnds, atoms, m_AtomTops, m_AtomBits);
     if (!runsLimited || table > kMaxRunTable)
         return;
     m_RunEnds.resize(table);
     for (int p = 1; p < m_Length; ++p) {
         for (unsigned mask = 0; mask < masks; ++mask) {
             for (std::size_t a = 0; a < atoms; ++a) {
+                const CBigCount* others = &m_AtomEnds[AtomRow(p, mask, a) * atoms];
                 for (std::size_t r = 1; r < runs; ++r) {
-                    const std::size_t at =
-                        (((static_cast<std::size_t>(p) * masks + mask) * atoms + a) * runs + r) * 2;
-                    m_RunEnds[at] = Completions(p + 1, mask, a, static_cast<int>(r) + 1);
-                    m_RunEnds[at + 1] = Completions(p, mask, a, static_cast<int>(r));
+                    CBigCount* row = &m_RunEnds[RunRow(p, mask, a, static_cast<int>(r))];
+                    row[0] = Completions(p + 1, mask, a, static_cast<int>(r) + 1);
+                    for (std::size_t s = 0; s < atoms; ++s) {
+                        row[1 + s] = row[0];
+                        row[1 + s] += others[s];
+                    }
                 }
             }
         }
     }
+    Tops(m_RunEnds, atoms + 1, m_RunTops, m_RunBits);
 }
 
-const CBigCount* CRulesDraw::AtomEnds(int position, unsigned groups, std::size_t last) const
+std::size_t CRulesDraw::RunRow(int position, unsigned groups, std::size_t atom, int run) const
 {
     const std::size_t atoms = m_Alphabet.Atoms();
+    const std::size_t masks = std::size_t{m_AllGroups} + 1;
+    const auto runs = static_cast<std::size_t>(m_MaxRun);
+    return (((static_cast<std::size_t>(position) * masks + groups) * atoms + atom) * runs +
+            static_cast<std::size_t>(run)) *
+           (atoms + 1);
+}
+
+std::size_t CRulesDraw::AtomRow(int position, unsigned groups, std::size_t last) const
+{
     const std::size_t masks = std::size_t{m_AllGroups} + 1;
     const bool runsLimited = m_MaxRun < m_Length;
     const std::size_t lasts = runsLimited ? m_Width : 1;
     const std::size_t a = runsLimited ? last : 0;
-    return &m_AtomEnds[((static_cast<std::size_t>(position) * masks + groups) * lasts + a) * atoms];
+    return (static_cast<std::size_t>(position) * masks + groups) * lasts + a;
+}
+
+std::size_t CRulesDraw::DrawAtom(IRandomSource& random, int position, unsigned groups,
+                                 std::size_t last) const
+{
+    const std::size_t row = AtomRow(position, groups, last);
+    const std::size_t atoms = m_Alphabet.Atoms();
+    return CBigCount::DrawInterval(random, &m_AtomEnds[row * atoms], &m_AtomTops[row * atoms],
+                                   m_AtomBits[row], atoms);
 }
 
 std::size_t CRulesDraw::DrawInAtom(IRandomSource& random, std::size_t atom, std::size_t last,
@@ -207,34 +247,36 @@ void CRulesDraw::DrawExact(IRandomSource& random, std::u16string& password) cons
     std::size_t last = 0;
     int run = 0;
     for (int p = 0; p < m_Length; ++p) {
-        // With runs limited: first the same character again or another, by their counts.
+        std::size_t s = 0;
         if (runsLimited && p > 0 && run < m_MaxRun) {
-            std::array<CBigCount, 2> computed;
-            const CBigCount* ends = computed.data();
+            // The same character again is one more choice, first in the row.
+            std::size_t choice = 0;
             if (m_RunEnds.empty()) {
-                computed = {Completions(p + 1, seen, atom, run + 1),
-                            Completions(p, seen, atom, run)};
+                const std::array<CBigCount, 2> ends = {Completions(p + 1, seen, atom, run + 1),
+                                                       Completions(p, seen, atom, run)};
+                if (CBigCount::DrawInterval(random, ends.data(), 2) != 0)
+                    choice = 1 + DrawAtom(random, p, seen, atom);
             } else {
-                const std::size_t masks = std::size_t{m_AllGroups} + 1;
-                const auto runs = static_cast<std::size_t>(m_MaxRun);
-                ends = &m_RunEnds[(((static_cast<std::size_t>(p) * masks + seen) * atoms + atom) *
-                                       runs +
-                                   static_cast<std::size_t>(run)) *
-                                  2];
+                const std::size_t row = RunRow(p, seen, atom, run);
+                choice = CBigCount::DrawInterval(random, &m_RunEnds[row], &m_RunTops[row],
+                                                 m_RunBits[row / (atoms + 1)], atoms + 1);
             }
-            if (CBigCount::DrawInterval(random, ends, 2) == 0) {
+            if (choice == 0) {
                 AppendEntry(password, m_Alphabet.Entries[last]);
                 ++run;
                 continue;
             }
+            s = choice - 1;
+        } else {
+            s = DrawAtom(random, p, seen, atom);
         }
-        const std::size_t s = CBigCount::DrawInterval(random, AtomEnds(p, seen, atom), atoms);
+        // With runs limited the last character is not among the others of its atom.
         const std::size_t index = DrawInAtom(random, s, last, runsLimited && s == atom);
         AppendEntry(password, m_Alphabet.Entries[index]);
         seen |= m_Alphabet.AtomGroups[s];
-        run = s == atom && !runsLimited && index == last ? run + 1 : 1;
         atom = s;
         last = index;
+        run = 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "generator/Strength.h"
 #include "generator/UniformIndex.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,11 @@ private:
     // The ways to finish from position when the character before it, of atom, ends a run of run.
     CBigCount Completions(int position, unsigned groups, std::size_t atom, int run) const;
     // The cumulative weights of the atoms the character at position can come from.
-    const CBigCount* AtomEnds(int position, unsigned groups, std::size_t last) const;
+    std::size_t AtomRow(int position, unsigned groups, std::size_t last) const;
+    // The atom of the character at position, by the weights of the atoms it can come from.
+    std::size_t DrawAtom(IRandomSource& random, int position, unsigned groups,
+                         std::size_t last) const;
+    std::size_t RunRow(int position, unsigned groups, std::size_t atom, int run) const;
     std::size_t DrawInAtom(IRandomSource& random, std::size_t atom, std::size_t last,
                            bool butLast) const;
 
@@ -66,8 +71,14 @@ private:
     // left out when runs are limited, so that a character is drawn without arithmetic.
     std::vector<CBigCount> m_AtomEnds;
     // With runs limited, by position, groups met, last atom and run: the ways to finish with the
-    // same character again, then with any; empty when too large, then worked out as needed.
+    // same character again, then those added of each atom's other characters; empty when too
+    // large, and then worked out as needed.
     std::vector<CBigCount> m_RunEnds;
+    // Each end's first window and each row's bit length, for DrawInterval.
+    std::vector<std::uint16_t> m_AtomTops;
+    std::vector<int> m_AtomBits;
+    std::vector<std::uint16_t> m_RunTops;
+    std::vector<int> m_RunBits;
 };
 
 }  // namespace kw

@@ -246,17 +246,27 @@ TEST(BigCountInterval, DrawsEachIntervalByItsWidth)
 
 TEST(RulesDraw, LongPasswordsOfManyGroupsMeetEveryRule)
 {
-    const std::u32string text = U"required: upper; required: lower; required: digit; "
-                                U"required: [!#$]; allowed: [xyz]; max-consecutive: 1";
-    const TSiteRules rules = Rules(text);
-    for (const int tries : {CRulesDraw::kAutomatic, 0}) {
-        const CRulesDraw draw(Alphabet(text), 40, tries);
-        CSystemRandom random;
-        std::u16string password;
-        for (int n = 0; n < 300; ++n) {
-            draw.Draw(random, password);
-            ASSERT_EQ(password.size(), 40u);
-            ASSERT_TRUE(Meets(rules, std::u32string(password.begin(), password.end())));
+    // Runs of one, and runs of up to 3 at length 99, whose table of runs is too large to keep
+    // and is worked out as the draw goes.
+    const std::pair<std::u32string, int> cases[] = {
+        {U"required: upper; required: lower; required: digit; required: [!#$]; allowed: [xyz]; "
+         U"max-consecutive: 1",
+         40},
+        {U"required: [ab]; required: [bc]; required: [d]; allowed: [e]; max-consecutive: 3", 99},
+        {U"required: [a]; required: [b]; required: [c]; allowed: [d]; max-consecutive: 90", 99},
+    };
+    for (const auto& [text, length] : cases) {
+        const TSiteRules rules = Rules(text);
+        for (const int tries : {CRulesDraw::kAutomatic, 0}) {
+            const CRulesDraw draw(Alphabet(text), length, tries);
+            CSystemRandom random;
+            std::u16string password;
+            for (int n = 0; n < 300; ++n) {
+                draw.Draw(random, password);
+                ASSERT_EQ(password.size(), static_cast<std::size_t>(length));
+                ASSERT_TRUE(Meets(rules, std::u32string(password.begin(), password.end())))
+                    << std::string(password.begin(), password.end());
+            }
         }
     }
 }
