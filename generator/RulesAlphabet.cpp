@@ -9,7 +9,7 @@ namespace kw {
 namespace {
 
 // Beyond this many counts of the exact draw's table the rules are refused, not counted slowly.
-constexpr std::size_t kMaxTableEntries = std::size_t{1} << 20;
+constexpr std::size_t kMaxTableEntries = std::size_t{1} << 18;
 constexpr int kMaxGroups = 16;
 
 std::optional<TRulesProblem> EmptiedClass(const std::vector<TRulesGroup>& groups,

@@ -18,8 +18,9 @@ namespace {
 // much as two free ones.
 constexpr double kRejectionShare = 1.0 / 2;
 constexpr int kRejectionTries = 64;
-// Beyond this many, the run table is left out and its counts worked out as each is needed.
-constexpr std::size_t kMaxRunTable = std::size_t{1} << 18;
+// Beyond this many counts a table for the exact draw is left out, and its counts worked out as
+// each is needed: slower, but memory stays bounded.
+constexpr std::size_t kMaxDrawTable = std::size_t{1} << 17;
 
 // Each row's bit length and each end's first window.
 void Tops(const std::vector<CBigCount>& ends, std::size_t width, std::vector<std::uint16_t>& tops,
@@ -107,19 +108,15 @@ void CRulesDraw::BuildDrawTables()
     const bool runsLimited = m_MaxRun < m_Length;
     // Without a limit on runs the last character matters only through the groups it met.
     const std::size_t lasts = runsLimited ? m_Width : 1;
-    m_AtomEnds.resize(static_cast<std::size_t>(m_Length) * masks * lasts * atoms);
+    // Left out when too large, as the run table is: each row is then worked out as needed.
+    const std::size_t atomTable = static_cast<std::size_t>(m_Length) * masks * lasts * atoms;
+    if (atomTable > kMaxDrawTable)
+        return;
+    m_AtomEnds.resize(atomTable);
     for (int p = 0; p < m_Length; ++p) {
         for (unsigned mask = 0; mask < masks; ++mask) {
-            for (std::size_t a = 0; a < lasts; ++a) {
-                const std::size_t last = runsLimited ? a : atoms;
-                CBigCount sum;
-                for (std::size_t s = 0; s < atoms; ++s) {
-                    const std::size_t size = m_Alphabet.AtomSize(s) - (s == last ? 1 : 0);
-                    sum += Completions(p + 1, mask | m_Alphabet.AtomGroups[s], s, 1).Times(size);
-                    m_AtomEnds[((static_cast<std::size_t>(p) * masks + mask) * lasts + a) * atoms +
-                               s] = sum;
-                }
-            }
+            for (std::size_t a = 0; a < lasts; ++a)
+                AtomRowEnds(p, mask, a, &m_AtomEnds[AtomRow(p, mask, a) * atoms]);
         }
     }
     // Rows of the same character again, then the atoms' ends after it, for every run that may
@@ -128,12 +125,13 @@ void CRulesDraw::BuildDrawTables()
     const std::size_t table =
         static_cast<std::size_t>(m_Length) * masks * atoms * runs * (atoms + 1);
     Tops(m_AtomEnds, atoms, m_AtomTops, m_AtomBits);
-    if (!runsLimited || table > kMaxRunTable)
+    if (!runsLimited || table > kMaxDrawTable)
         return;
     m_RunEnds.resize(table);
     for (int p = 1; p < m_Length; ++p) {
         for (unsigned mask = 0; mask < masks; ++mask) {
             for (std::size_t a = 0; a < atoms; ++a) {
+                // The atom table is there: it is never larger than this one.
                 const CBigCount* others = &m_AtomEnds[AtomRow(p, mask, a) * atoms];
                 for (std::size_t r = 1; r < runs; ++r) {
                     CBigCount* row = &m_RunEnds[RunRow(p, mask, a, static_cast<int>(r))];
@@ -168,11 +166,28 @@ std::size_t CRulesDraw::AtomRow(int position, unsigned groups, std::size_t last)
     return (static_cast<std::size_t>(position) * masks + groups) * lasts + a;
 }
 
+void CRulesDraw::AtomRowEnds(int position, unsigned groups, std::size_t last, CBigCount* ends) const
+{
+    const bool runsLimited = m_MaxRun < m_Length;
+    CBigCount sum;
+    for (std::size_t s = 0; s < m_Alphabet.Atoms(); ++s) {
+        // With runs limited, the last character is not among the others of its atom.
+        const std::size_t size = m_Alphabet.AtomSize(s) - (runsLimited && s == last ? 1 : 0);
+        sum += Completions(position + 1, groups | m_Alphabet.AtomGroups[s], s, 1).Times(size);
+        ends[s] = sum;
+    }
+}
+
 std::size_t CRulesDraw::DrawAtom(IRandomSource& random, int position, unsigned groups,
                                  std::size_t last) const
 {
-    const std::size_t row = AtomRow(position, groups, last);
     const std::size_t atoms = m_Alphabet.Atoms();
+    if (m_AtomEnds.empty()) {
+        std::vector<CBigCount> ends(atoms);
+        AtomRowEnds(position, groups, last, ends.data());
+        return CBigCount::DrawInterval(random, ends.data(), atoms);
+    }
+    const std::size_t row = AtomRow(position, groups, last);
     return CBigCount::DrawInterval(random, &m_AtomEnds[row * atoms], &m_AtomTops[row * atoms],
                                    m_AtomBits[row], atoms);
 }

@@ -46,6 +46,9 @@ private:
     CBigCount Completions(int position, unsigned groups, std::size_t atom, int run) const;
     // The cumulative weights of the atoms the character at position can come from.
     std::size_t AtomRow(int position, unsigned groups, std::size_t last) const;
+    // The weights of the atoms the character at position can come from, each added to those
+    // before it; last is the last character's atom (or none), which matters when runs are limited.
+    void AtomRowEnds(int position, unsigned groups, std::size_t last, CBigCount* ends) const;
     // The atom of the character at position, by the weights of the atoms it can come from.
     std::size_t DrawAtom(IRandomSource& random, int position, unsigned groups,
                          std::size_t last) const;

@@ -246,14 +246,17 @@ TEST(BigCountInterval, DrawsEachIntervalByItsWidth)
 
 TEST(RulesDraw, LongPasswordsOfManyGroupsMeetEveryRule)
 {
-    // Runs of one, and runs of up to 3 at length 99, whose table of runs is too large to keep
-    // and is worked out as the draw goes.
+    // Runs of one; runs of up to 3 and up to 90 at length 99, whose table of runs is too large
+    // to keep and is worked out as the draw goes; six groups, whose table of atoms is too.
     const std::pair<std::u32string, int> cases[] = {
         {U"required: upper; required: lower; required: digit; required: [!#$]; allowed: [xyz]; "
          U"max-consecutive: 1",
          40},
         {U"required: [ab]; required: [bc]; required: [d]; allowed: [e]; max-consecutive: 3", 99},
         {U"required: [a]; required: [b]; required: [c]; allowed: [d]; max-consecutive: 90", 99},
+        {U"required: [a]; required: [b]; required: [c]; required: [d]; required: [e]; "
+         U"required: [f]; allowed: [g]; max-consecutive: 2",
+         99},
     };
     for (const auto& [text, length] : cases) {
         const TSiteRules rules = Rules(text);
