@@ -36,8 +36,12 @@ CPlannedDraw::CPlannedDraw(TPasswordPlan plan)
             continue;
         const auto index = static_cast<std::uint32_t>(i);
         m_Open.Indices.push_back(index);
-        if (m_Plan.Level != 0)
-            (IsVowel(entry) ? m_Vowels : m_Others).Indices.push_back(index);
+        m_Open.Entries.push_back(entry);
+        if (m_Plan.Level != 0) {
+            TChoice& kind = IsVowel(entry) ? m_Vowels : m_Others;
+            kind.Indices.push_back(index);
+            kind.Entries.push_back(entry);
+        }
     }
     for (TChoice* choice : {&m_Open, &m_Vowels, &m_Others})
         choice->Finish();
@@ -94,18 +98,22 @@ bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
     AppendEntry(password, m_Plan.Entries[index]);
 
     for (int position = 1; position < m_Plan.Length; ++position) {
+        PoolEntry entry = 0;
         if (m_Filtered) {
             const TChoice* choice = ChoiceAt(position, previousIsVowel, secondPreviousIsVowel);
-            if (choice->Indices.empty())
+            if (choice->Entries.empty())
                 return false;  // CanFinish says so first
-            index = choice->Indices[choice->Index.Draw(random)];
+            const std::size_t drawn = choice->Index.Draw(random);
+            entry = choice->Entries[drawn];
+            if (entryClasses)
+                seen |= entryClasses[choice->Indices[drawn]];
         } else {
             index = m_DrawIndex.Draw(random);
+            entry = m_Plan.Entries[index];
+            if (entryClasses)
+                seen |= entryClasses[index];
         }
-        const PoolEntry entry = m_Plan.Entries[index];
         AppendEntry(password, entry);
-        if (entryClasses)
-            seen |= entryClasses[index];
         secondPreviousIsVowel = previousIsVowel;
         previousIsVowel = m_Plan.Level != 0 && IsVowel(entry);
     }

@@ -40,6 +40,7 @@ public:
 private:
     // Pool indices of the entries that can stand at a place, by what the rules ask there.
     struct TChoice {
+        Pool Entries;  // the entries themselves, so that a plain draw reads one table
         std::vector<std::uint32_t> Indices;
         CUniformIndex Index{1};
         void Finish() { Index = CUniformIndex(std::max<std::size_t>(Indices.size(), 1)); }
