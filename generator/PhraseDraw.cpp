@@ -105,8 +105,8 @@ CPhraseDraw::EProblem CPhraseDraw::Plan(const std::vector<std::u16string>& words
         return EProblem::None;
     // A separator of one character that no word holds splits every phrase one way only.
     const std::u16string& separator = m_Options.Separator;
-    if (separator.size() == 1 && !IsHighSurrogate(separator[0]) &&
-        !IsLowSurrogate(separator[0]) && printed.find(separator[0]) == printed.npos)
+    if (separator.size() == 1 && !IsHighSurrogate(separator[0]) && !IsLowSurrogate(separator[0]) &&
+        printed.find(separator[0]) == printed.npos)
         return EProblem::None;
     std::unordered_map<std::u16string_view, bool> distinct;
     std::vector<std::u16string> codewords;
@@ -156,9 +156,9 @@ TStrength CPhraseDraw::Strength() const
     const double words = m_Options.Words;
     // Where the numeral and the symbol go and which they are: all told apart in the text.
     const double placement =
-        m_Options.EveryClass ? 2 * std::log2(words) + std::log2(m_Numerals.size()) +
-                                   std::log2(m_Symbols.size())
-                             : 0;
+        m_Options.EveryClass
+            ? 2 * std::log2(words) + std::log2(m_Numerals.size()) + std::log2(m_Symbols.size())
+            : 0;
     strength.Kind = TStrength::EKind::Bits;
     strength.EntropyBits = words * m_WordEntropy + placement;
     strength.GuessingFloorBits = words * m_WordFloor + placement;
@@ -179,8 +179,7 @@ void CPhraseDraw::Draw(IRandomSource& random, std::u16string& phrase) const
         symbol = m_Symbols[m_SymbolIndex.Draw(random)];
         symbolAfter = m_PlaceIndex.Draw(random);
     }
-    const std::size_t capitalOffset =
-        m_Options.Capitalize == ECapitalize::First ? m_WordCount : 0;
+    const std::size_t capitalOffset = m_Options.Capitalize == ECapitalize::First ? m_WordCount : 0;
     unsigned coins = 0;
     int coinsLeft = 0;
     for (std::size_t k = 0; k < static_cast<std::size_t>(m_Options.Words); ++k) {

@@ -22,13 +22,13 @@ using TNormalizer = std::function<std::u16string(std::u16string_view)>;
 struct TWordList {
     enum class EError {
         None,
-        CannotOpen,       // open failed: Errno says why
-        NotARegularFile,  // a folder, a FIFO, a device
-        TooLarge,         // over kMaximumWordListBytes
-        CannotRead,       // read failed: Errno says why
-        NotUtf8,          // Line is the first line that is not UTF-8
-        ControlCharacter, // Line holds a control character inside its word
-        TooFewWords,      // Words holds the distinct words there were
+        CannotOpen,        // open failed: Errno says why
+        NotARegularFile,   // a folder, a FIFO, a device
+        TooLarge,          // over kMaximumWordListBytes
+        CannotRead,        // read failed: Errno says why
+        NotUtf8,           // Line is the first line that is not UTF-8
+        ControlCharacter,  // Line holds a control character inside its word
+        TooFewWords,       // Words holds the distinct words there were
     };
 
     EError Error = EError::None;
