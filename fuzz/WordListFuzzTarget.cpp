@@ -70,16 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unordered_set<std::u16string> seen;
     for (const std::u16string& word : list.Words) {
         Require(!word.empty(), "no empty word");
-        Require(!IsSpaceOrControl(word.front()) && !IsSpaceOrControl(word.back()),
-                "words trimmed");
+        Require(!IsSpaceOrControl(word.front()) && !IsSpaceOrControl(word.back()), "words trimmed");
         for (const char16_t unit : word)
             Require(unit >= 0x20 && (unit < 0x7F || unit > 0x9F), "no control character");
         Require(seen.insert(word).second, "no repeated word");
     }
     Require((list.Error == TWordList::EError::None) == (list.Words.size() >= kMinimumDistinctWords),
             "refused exactly when too few words, or for a line");
-    if (list.Words.empty() || (list.Error != TWordList::EError::None &&
-                               list.Error != TWordList::EError::TooFewWords))
+    if (list.Words.empty() ||
+        (list.Error != TWordList::EError::None && list.Error != TWordList::EError::TooFewWords))
         return 0;
 
     static const std::u16string kSeparators[] = {u"", u" ", u"-", u"ab"};

@@ -59,25 +59,47 @@ TEST(PhraseDraw, FiguresWorkedByHand)
     auto mixed = LetterWords(1021);
     mixed.insert(mixed.end(), {u"apple", u"Apple", u"7up"});
     const TFigureCase cases[] = {
-        {"6 of 7,776 words: 6 log2 7776", diceware, {}, 6 * perWord, 6 * perWord,
+        {"6 of 7,776 words: 6 log2 7776",
+         diceware,
+         {},
+         6 * perWord,
+         6 * perWord,
          "Each password: 77.5 bits of entropy (guessing floor 77.5 bits)"},
-        {"capitalising every first letter adds nothing", diceware,
-         {.Capitalize = ECapitalize::First}, 6 * perWord, 6 * perWord, nullptr},
-        {"a fair coin per word adds a bit each", diceware, {.Capitalize = ECapitalize::Random},
-         6 * perWord + 6, 6 * perWord + 6,
+        {"capitalising every first letter adds nothing",
+         diceware,
+         {.Capitalize = ECapitalize::First},
+         6 * perWord,
+         6 * perWord,
+         nullptr},
+        {"a fair coin per word adds a bit each",
+         diceware,
+         {.Capitalize = ECapitalize::Random},
+         6 * perWord + 6,
+         6 * perWord + 6,
          "Each password: 83.5 bits of entropy (guessing floor 83.5 bits)"},
         // Numeral 10 ways, symbol 18 ways, each after one of 6 words.
-        {"every class: numeral and symbol after a word each", diceware,
-         {.EveryClass = true}, 6 * perWord + 2 * std::log2(6.0) + std::log2(10.0 * 18),
-         6 * perWord + 2 * std::log2(6.0) + std::log2(10.0 * 18), nullptr},
+        {"every class: numeral and symbol after a word each",
+         diceware,
+         {.EveryClass = true},
+         6 * perWord + 2 * std::log2(6.0) + std::log2(10.0 * 18),
+         6 * perWord + 2 * std::log2(6.0) + std::log2(10.0 * 18),
+         nullptr},
         {"one word", diceware, {.Words = 1}, perWord, perWord, nullptr},
         // "Apple" twice in 1,024: -(1022/1024 log2(1/1024) + 2/1024 log2(2/1024)) = 10 - 2/1024.
-        {"coinciding capitals merge", mixed, {.Words = 1, .Capitalize = ECapitalize::First},
-         10 - 2.0 / 1024, 9, nullptr},
+        {"coinciding capitals merge",
+         mixed,
+         {.Words = 1, .Capitalize = ECapitalize::First},
+         10 - 2.0 / 1024,
+         9,
+         nullptr},
         // Of 2,048 draws: "7up" twice, "Apple" three times (apple up, Apple either way), the
         // others once: 11 - (2 log2 2 + 3 log2 3) / 2048.
-        {"coins that change nothing merge", mixed, {.Words = 2, .Capitalize = ECapitalize::Random},
-         2 * (11 - (2 + 3 * std::log2(3.0)) / 2048), 2 * (11 - std::log2(3.0)), nullptr},
+        {"coins that change nothing merge",
+         mixed,
+         {.Words = 2, .Capitalize = ECapitalize::Random},
+         2 * (11 - (2 + 3 * std::log2(3.0)) / 2048),
+         2 * (11 - std::log2(3.0)),
+         nullptr},
     };
     for (const TFigureCase& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -116,20 +138,30 @@ TEST(PhraseDraw, DrawsWhatTheBytesSay)
         std::u16string phrase;
     };
     const TDrawCase cases[] = {
-        {"words joined by the separator", {.Words = 3, .Separator = u"--"},
-         {0x00, 0x01, 0x04, 0x1B, 0xFF, 0xFF}, u"aaab--aabb--abnj"},
+        {"words joined by the separator",
+         {.Words = 3, .Separator = u"--"},
+         {0x00, 0x01, 0x04, 0x1B, 0xFF, 0xFF},
+         u"aaab--aabb--abnj"},
         {"no separator", {.Words = 2, .Separator = u""}, {0x00, 0x01, 0x00, 0x1B}, u"aaabaabb"},
-        {"first letters capitalised", {.Words = 2, .Capitalize = ECapitalize::First},
-         {0x00, 0x01, 0x00, 0x1B}, u"Aaab Aabb"},
+        {"first letters capitalised",
+         {.Words = 2, .Capitalize = ECapitalize::First},
+         {0x00, 0x01, 0x00, 0x1B},
+         u"Aaab Aabb"},
         // One coin byte for up to 8 words, lowest bit first: 0b10 leaves the first word as is.
-        {"coins from the low bits", {.Words = 2, .Capitalize = ECapitalize::Random},
-         {0x00, 0x01, 0x02, 0x00, 0x1B}, u"aaab Aabb"},
+        {"coins from the low bits",
+         {.Words = 2, .Capitalize = ECapitalize::Random},
+         {0x00, 0x01, 0x02, 0x00, 0x1B},
+         u"aaab Aabb"},
         // Numeral index 7 of "0..9", after word 1; symbol index 0 of the ASCII-ordered
         // specials ("!"), also after word 1: numeral first.
-        {"numeral then symbol after the same word", {.Words = 2, .EveryClass = true},
-         {7, 1, 0, 1, 0x00, 0x01, 0x00, 0x1B}, u"aaab aabb7!"},
-        {"numeral and symbol after different words", {.Words = 2, .EveryClass = true},
-         {3, 1, 0, 0, 0x00, 0x01, 0x00, 0x1B}, u"aaab! aabb3"},
+        {"numeral then symbol after the same word",
+         {.Words = 2, .EveryClass = true},
+         {7, 1, 0, 1, 0x00, 0x01, 0x00, 0x1B},
+         u"aaab aabb7!"},
+        {"numeral and symbol after different words",
+         {.Words = 2, .EveryClass = true},
+         {3, 1, 0, 0, 0x00, 0x01, 0x00, 0x1B},
+         u"aaab! aabb3"},
     };
     for (const TDrawCase& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -165,24 +197,37 @@ TEST(PhraseDraw, RefusesWhatCannotBeCountedExactly)
         {"65 words", base, {.Words = 65}, CPhraseDraw::EProblem::WordCount},
         {"an empty list", {}, {.Words = 2}, CPhraseDraw::EProblem::NoWords},
         {"a tab separator", base, {.Separator = u"\t"}, CPhraseDraw::EProblem::SeparatorControl},
-        {"a line break separator", base, {.Separator = u"\n"},
+        {"a line break separator",
+         base,
+         {.Separator = u"\n"},
          CPhraseDraw::EProblem::SeparatorControl},
         // "aaab" + "aaac" = "aaabaaac" and so on: every word is 4 letters, so this one is
         // unique; "aa" + "aaab..." is not.
-        {"empty separator, a word that is a prefix of two joined", with({u"aa", u"abaa"}),
-         {.Separator = u""}, CPhraseDraw::EProblem::ReadsTwoWays},
-        {"the separator inside a word", with({u"aaaa-aaab"}), {.Separator = u"-"},
+        {"empty separator, a word that is a prefix of two joined",
+         with({u"aa", u"abaa"}),
+         {.Separator = u""},
          CPhraseDraw::EProblem::ReadsTwoWays},
-        {"a space separator and a two-word entry", with({u"pomme de", u"pomme", u"de"}), {},
+        {"the separator inside a word",
+         with({u"aaaa-aaab"}),
+         {.Separator = u"-"},
+         CPhraseDraw::EProblem::ReadsTwoWays},
+        {"a space separator and a two-word entry",
+         with({u"pomme de", u"pomme", u"de"}),
+         {},
          CPhraseDraw::EProblem::ReadsTwoWays},
         // "Aaaa" (from "aaaa") + "x" + "aaab" is the listed word "Aaaaxaaab".
-        {"a capital that joins two words into a third", with({u"Aaaaxaaab"}),
+        {"a capital that joins two words into a third",
+         with({u"Aaaaxaaab"}),
          {.Words = 2, .Separator = u"x", .Capitalize = ECapitalize::Random},
          CPhraseDraw::EProblem::ReadsTwoWays},
-        {"every numeral in the words", digitsAndSymbols, {.EveryClass = true},
+        {"every numeral in the words",
+         digitsAndSymbols,
+         {.EveryClass = true},
          CPhraseDraw::EProblem::NoNumeralLeft},
-        {"every symbol in words and separator", with({u"~!@#$%^&*()", u"-,.=+<"}),
-         {.Separator = u">", .EveryClass = true}, CPhraseDraw::EProblem::NoSymbolLeft},
+        {"every symbol in words and separator",
+         with({u"~!@#$%^&*()", u"-,.=+<"}),
+         {.Separator = u">", .EveryClass = true},
+         CPhraseDraw::EProblem::NoSymbolLeft},
     };
     for (const TRefusalCase& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -212,7 +257,8 @@ TEST(PhraseDraw, AcceptsWhatReadsOneWayOnly)
         {"one word, prefixes and all", prefixes, {.Words = 1, .Separator = u""}},
         {"a separator of several characters no word spans", prefixes, {.Separator = u" - "}},
         {"the default space", prefixes, {}},
-        {"the same list and separator uncapitalised", with({u"Aaaaxaaab"}),
+        {"the same list and separator uncapitalised",
+         with({u"Aaaaxaaab"}),
          {.Words = 2, .Separator = u"x"}},
     };
     for (const TAcceptCase& c : cases) {

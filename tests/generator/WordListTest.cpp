@@ -64,16 +64,19 @@ TEST(WordList, ReadsEachLineFormat)
 {
     const TFormatCase cases[] = {
         {"one word a line", "apple\npear\n", {u"apple", u"pear"}},
-        {"dice number and tab (EFF list)", "11111\tabacus\n11112\tabdomen\n",
+        {"dice number and tab (EFF list)",
+         "11111\tabacus\n11112\tabdomen\n",
          {u"abacus", u"abdomen"}},
-        {"dice number and space (German list)", "11111 aalen\n11112 abart\n",
-         {u"aalen", u"abart"}},
-        {"byte order mark and CRLF", "\xEF\xBB\xBF" "Aaron\r\nabaiss\xC3\xA9\r\n",
+        {"dice number and space (German list)", "11111 aalen\n11112 abart\n", {u"aalen", u"abart"}},
+        {"byte order mark and CRLF",
+         "\xEF\xBB\xBF"
+         "Aaron\r\nabaiss\xC3\xA9\r\n",
          {u"Aaron", u"abaissé"}},
         {"white space trimmed, no-break space too", "  \tapple \xC2\xA0\n", {u"apple"}},
         {"empty and blank lines dropped", "\n\n   \napple\n\t\n", {u"apple"}},
         {"comments dropped", "# a list\n  # indented\napple\n", {u"apple"}},
-        {"repeats dropped, first place kept", "pear\napple\npear\n11111 apple\n",
+        {"repeats dropped, first place kept",
+         "pear\napple\npear\n11111 apple\n",
          {u"pear", u"apple"}},
         {"digits alone are a word", "12345\napple\n", {u"12345", u"apple"}},
         {"inner spaces kept", "pomme de terre\n", {u"pomme de terre"}},
@@ -136,7 +139,11 @@ TEST(WordList, RefusesWithTheLine)
         {"tab inside a word", "ap\tple\n" + good, TWordList::EError::ControlCharacter, 1},
         {"NUL inside a word", std::string("ap\0ple\n", 7) + good,
          TWordList::EError::ControlCharacter, 1},
-        {"C1 control", "ap\xC2\x85" "x\n" + good, TWordList::EError::ControlCharacter, 1},
+        {"C1 control",
+         "ap\xC2\x85"
+         "x\n" +
+             good,
+         TWordList::EError::ControlCharacter, 1},
         {"1,023 distinct words", NumberedWords(1023), TWordList::EError::TooFewWords, 0},
         {"1,023 distinct words, repeated", NumberedWords(1023) + NumberedWords(1023),
          TWordList::EError::TooFewWords, 0},
