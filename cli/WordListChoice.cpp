@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "cli/WordListChoice.h"
+
+#include "generator/Utf16.h"
+
+#include <QChar>
+#include <QLocale>
+#include <QStringList>
+
+#include <array>
+
+namespace kw {
+namespace {
+
+struct TNamedList {
+    const char16_t* Name;
+    QLocale::Language Language;
+    const char16_t* Path;
+    const char16_t* Package;
+};
+
+// Where Debian's packages put them. diceware's lists start each line with its dice number.
+constexpr std::array<TNamedList, 3> kNamedLists{{
+    {u"en", QLocale::English, u"/usr/lib/python3/dist-packages/diceware/wordlists/wordlist_en_eff.txt",
+     u"diceware"},
+    {u"de", QLocale::German, u"/usr/lib/python3/dist-packages/diceware/wordlists/wordlist_de.txt",
+     u"diceware"},
+    {u"fr", QLocale::French, u"/usr/share/dict/french", u"wfrench"},
+}};
+
+TWordListChoice Named(const TNamedList& list)
+{
+    return {QString::fromUtf16(list.Name), QString::fromUtf16(list.Path),
+            QString::fromUtf16(list.Package)};
+}
+
+QString FromView(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string ToStd(const QString& text)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
+                          static_cast<std::size_t>(text.size()));
+}
+
+}  // namespace
+
+QString DefaultWordListName()
+{
+    for (const QString& tag : QLocale::system().uiLanguages()) {
+        const QLocale::Language language = QLocale(tag).language();
+        for (const TNamedList& list : kNamedLists) {
+            if (list.Language == language)
+                return QString::fromUtf16(list.Name);
+        }
+    }
+    return QStringLiteral("en");
+}
+
+QString WordListNames()
+{
+    QStringList names;
+    for (const TNamedList& list : kNamedLists)
+        names << QString::fromUtf16(list.Name);
+    return names.join(u", ");
+}
+
+TWordListChoice ChooseWordList(const QString& argument)
+{
+    const QString name = argument.isEmpty() ? DefaultWordListName() : argument;
+    for (const TNamedList& list : kNamedLists) {
+        if (name == QString::fromUtf16(list.Name))
+            return Named(list);
+    }
+    return {QString(), argument, QString()};
+}
+
+std::u16string NormalizeNfc(std::u16string_view word)
+{
+    return ToStd(FromView(word).normalized(QString::NormalizationForm_C));
+}
+
+std::u16string CapitalizeFirstLetter(std::u16string_view word)
+{
+    for (std::size_t at = 0; at < word.size();) {
+        char32_t point = word[at];
+        std::size_t units = 1;
+        if (IsHighSurrogate(word[at]) && at + 1 < word.size() && IsLowSurrogate(word[at + 1])) {
+            point = CombineSurrogates(word[at], word[at + 1]);
+            units = 2;
+        }
+        if (!QChar::isLetter(point)) {
+            at += units;
+            continue;
+        }
+        const char32_t title = QChar::toTitleCase(point);
+        if (title == point)
+            return std::u16string(word);
+        std::u16string out(word.substr(0, at));
+        out += ToStd(QString::fromUcs4(&title, 1));
+        out += word.substr(at + units);
+        return out;
+    }
+    return std::u16string(word);
+}
+
+}  // namespace kw
