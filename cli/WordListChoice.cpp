@@ -21,8 +21,8 @@ struct TNamedList {
 
 // Where Debian's packages put them. diceware's lists start each line with its dice number.
 constexpr std::array<TNamedList, 3> kNamedLists{{
-    {u"en", QLocale::English, u"/usr/lib/python3/dist-packages/diceware/wordlists/wordlist_en_eff.txt",
-     u"diceware"},
+    {u"en", QLocale::English,
+     u"/usr/lib/python3/dist-packages/diceware/wordlists/wordlist_en_eff.txt", u"diceware"},
     {u"de", QLocale::German, u"/usr/lib/python3/dist-packages/diceware/wordlists/wordlist_de.txt",
      u"diceware"},
     {u"fr", QLocale::French, u"/usr/share/dict/french", u"wfrench"},
@@ -36,7 +36,8 @@ TWordListChoice Named(const TNamedList& list)
 
 QString FromView(std::u16string_view text)
 {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }
 
 std::u16string ToStd(const QString& text)

@@ -2,6 +2,7 @@
 #include "generator/PhraseDraw.h"
 
 #include "generator/PasswordRules.h"
+#include "generator/PasswordSet.h"
 #include "generator/RandomSource.h"
 #include "generator/UniqueDecoding.h"
 #include "generator/Utf16.h"
@@ -108,10 +109,10 @@ CPhraseDraw::EProblem CPhraseDraw::Plan(const std::vector<std::u16string>& words
     if (separator.size() == 1 && !IsHighSurrogate(separator[0]) && !IsLowSurrogate(separator[0]) &&
         printed.find(separator[0]) == printed.npos)
         return EProblem::None;
-    std::unordered_map<std::u16string_view, bool> distinct;
+    CPasswordSet distinct(last - first, printed.size() / (last - first) + 1);
     std::vector<std::u16string> codewords;
     for (std::size_t index = first; index < last; ++index) {
-        if (distinct.emplace(Form(index), true).second)
+        if (distinct.Insert(Form(index)))
             codewords.push_back(std::u16string(Form(index)) + separator);
     }
     switch (CheckUniqueDecoding(codewords)) {
@@ -128,24 +129,29 @@ CPhraseDraw::EProblem CPhraseDraw::Plan(const std::vector<std::u16string>& words
 void CPhraseDraw::MeasureForms()
 {
     const auto [first, last] = PrintedForms(m_Options.Capitalize, m_WordCount);
-    std::unordered_map<std::u16string_view, std::uint64_t> draws;
-    draws.reserve(last - first);
-    for (std::size_t index = first; index < last; ++index)
-        ++draws[Form(index)];
-    // Each printed form p = c / total, c the draws that print it.
+    // Each printed form p = c / total, c the draws that print it. Listed words are distinct, so
+    // only forms met again have c > 1: a table of the forms finds those, a map counts them.
+    const std::size_t units = m_Starts[last] - m_Starts[first];
+    CPasswordSet met(last - first, units / (last - first) + 1);
+    std::unordered_map<std::u16string_view, std::uint64_t> again;
+    for (std::size_t index = first; index < last; ++index) {
+        if (!met.Insert(Form(index)))
+            ++again[Form(index)];
+    }
     const double total = static_cast<double>(last - first);
     double sumClogC = 0;
-    std::uint64_t most = 0;
-    for (const auto& [form, count] : draws) {
-        sumClogC += static_cast<double>(count) * std::log2(static_cast<double>(count));
-        most = std::max(most, count);
+    std::uint64_t most = 1;
+    for (const auto& [form, extra] : again) {
+        const auto count = static_cast<double>(extra + 1);
+        sumClogC += count * std::log2(count);
+        most = std::max(most, extra + 1);
     }
     m_WordEntropy = std::log2(total) - sumClogC / total;
     m_WordFloor = std::log2(total) - std::log2(static_cast<double>(most));
 
     const auto words = static_cast<std::size_t>(m_Options.Words);
-    m_TypicalLength = (m_Starts[last] - m_Starts[first]) / (last - first) * words +
-                      (words - 1) * m_Options.Separator.size() + (m_Options.EveryClass ? 2 : 0);
+    m_TypicalLength = units / (last - first) * words + (words - 1) * m_Options.Separator.size() +
+                      (m_Options.EveryClass ? 2 : 0);
 }
 
 TStrength CPhraseDraw::Strength() const

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "generator/UniqueDecoding.h"
 
+#include "generator/PasswordSet.h"
+
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 
 namespace kw {
 
@@ -13,14 +14,19 @@ EDecoding CheckUniqueDecoding(const std::vector<std::u16string>& codewords, std:
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
         return EDecoding::Ambiguous;
-    const std::unordered_set<std::u16string_view> isCodeword(sorted.begin(), sorted.end());
+    std::size_t units = 0;
+    for (const std::u16string_view codeword : sorted)
+        units += codeword.size();
+    CPasswordSet isCodeword(sorted.size(), units / std::max<std::size_t>(sorted.size(), 1));
+    for (const std::u16string_view codeword : sorted)
+        isCodeword.Insert(codeword);
 
     std::size_t work = 0;
-    std::unordered_set<std::u16string> seen;
+    CPasswordSet seen;
     std::vector<std::u16string> pending;
     auto dangling = [&](std::u16string_view suffix) {
         ++work;
-        if (seen.insert(std::u16string(suffix)).second)
+        if (seen.Insert(suffix))
             pending.emplace_back(suffix);
     };
     // The codewords that start with `prefix` stand together in sorted order, from its lower bound.
@@ -42,13 +48,13 @@ EDecoding CheckUniqueDecoding(const std::vector<std::u16string>& codewords, std:
     while (!pending.empty() && work <= workLimit) {
         const std::u16string suffix = std::move(pending.back());
         pending.pop_back();
-        if (isCodeword.count(suffix) != 0)
+        if (isCodeword.Contains(suffix))
             return EDecoding::Ambiguous;
         // A codeword that is a proper prefix of the suffix leaves the rest dangling...
         for (std::size_t length = 1; length < suffix.size(); ++length) {
             ++work;
             const std::u16string_view head(suffix.data(), length);
-            if (isCodeword.count(head) != 0)
+            if (isCodeword.Contains(head))
                 dangling(std::u16string_view(suffix).substr(length));
         }
         // ...and so does the suffix as a proper prefix of a codeword.

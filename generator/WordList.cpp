@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "generator/WordList.h"
 
+#include "generator/PasswordSet.h"
+#include "generator/Utf16.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <unordered_set>
 
 namespace kw {
 namespace {
@@ -21,13 +23,19 @@ bool IsWhiteSpace(char32_t c)
            c == 0x205F || c == 0x3000;
 }
 
-bool IsControl(char32_t c)
+// Appends one code point as UTF-16.
+void AppendUtf16(char32_t c, std::u16string& out)
 {
-    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+    } else {
+        out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
 }
 
 // Decodes one line of strict UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool DecodeUtf8(std::string_view bytes, std::u32string& out)
+bool DecodeUtf8(std::string_view bytes, std::u16string& out)
 {
     out.clear();
     std::size_t i = 0;
@@ -60,13 +68,14 @@ bool DecodeUtf8(std::string_view bytes, std::u32string& out)
         }
         if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
             return false;
-        out.push_back(value);
+        AppendUtf16(value, out);
         i += static_cast<std::size_t>(extra) + 1;
     }
     return true;
 }
 
-std::u32string_view Trim(std::u32string_view text)
+// Every White_Space character is a single UTF-16 unit, so trimming needs no decoding.
+std::u16string_view Trim(std::u16string_view text)
 {
     while (!text.empty() && IsWhiteSpace(text.front()))
         text.remove_prefix(1);
@@ -76,29 +85,14 @@ std::u32string_view Trim(std::u32string_view text)
 }
 
 // The word of a trimmed line: what follows a dice number and its tab or spaces, if there is one.
-std::u32string_view WordOf(std::u32string_view line)
+std::u16string_view WordOf(std::u16string_view line)
 {
     std::size_t digits = 0;
-    while (digits < line.size() && line[digits] >= U'0' && line[digits] <= U'9')
+    while (digits < line.size() && line[digits] >= u'0' && line[digits] <= u'9')
         ++digits;
-    if (digits == 0 || digits == line.size() || (line[digits] != U'\t' && line[digits] != U' '))
+    if (digits == 0 || digits == line.size() || (line[digits] != u'\t' && line[digits] != u' '))
         return line;
     return Trim(line.substr(digits));
-}
-
-std::u16string ToUtf16(std::u32string_view text)
-{
-    std::u16string out;
-    out.reserve(text.size());
-    for (const char32_t c : text) {
-        if (c < 0x10000) {
-            out.push_back(static_cast<char16_t>(c));
-        } else {
-            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        }
-    }
-    return out;
 }
 
 TWordList Failed(TWordList::EError error, std::size_t line = 0, int errorNumber = 0)
@@ -119,15 +113,13 @@ TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
         text.remove_prefix(kByteOrderMark.size());
 
     TWordList list;
-    std::size_t lines = 1;
-    for (const char c : text)
-        lines += c == '\n' ? 1 : 0;
-    // Reserved once, so the views in `seen` keep pointing at the words they name.
-    list.Words.reserve(lines);
-    std::unordered_set<std::u16string_view> seen;
-    seen.reserve(lines);
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // A words' table of one buffer and open addressing: a Debian list of 350,000 words would
+    // cost a node allocation and a few cache misses a word in a node-based set.
+    CPasswordSet seen(lines, text.size() / lines + 1);
 
-    std::u32string decoded;
+    std::u16string decoded;
+    std::u16string normalized;
     std::size_t lineNumber = 0;
     while (!text.empty() || lineNumber == 0) {
         ++lineNumber;
@@ -136,23 +128,22 @@ TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!DecodeUtf8(line, decoded))
             return Failed(TWordList::EError::NotUtf8, lineNumber);
-        const std::u32string_view trimmed = Trim(decoded);
-        if (trimmed.empty() || trimmed.front() == U'#')
+        const std::u16string_view trimmed = Trim(decoded);
+        if (trimmed.empty() || trimmed.front() == u'#')
             continue;
-        const std::u32string_view word = WordOf(trimmed);
+        std::u16string_view word = WordOf(trimmed);
         bool stable = true;
-        for (const char32_t c : word) {
-            if (IsControl(c))
+        for (const char16_t unit : word) {
+            if (IsControlUnit(unit))
                 return Failed(TWordList::EError::ControlCharacter, lineNumber);
-            stable = stable && c < 0x300;
+            stable = stable && unit < 0x300;
         }
-        std::u16string utf16 = ToUtf16(word);
-        if (!stable)
-            utf16 = normalize(utf16);
-        if (utf16.empty() || seen.count(utf16) != 0)
-            continue;
-        list.Words.push_back(std::move(utf16));
-        seen.insert(list.Words.back());
+        if (!stable) {
+            normalized = normalize(word);
+            word = normalized;
+        }
+        if (!word.empty() && seen.Insert(word))
+            list.Words.emplace_back(word);
     }
     if (list.Words.size() < kMinimumDistinctWords)
         list.Error = TWordList::EError::TooFewWords;
