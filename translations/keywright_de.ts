@@ -62,24 +62,6 @@
         <translation>Passwörter</translation>
     </message>
     <message>
-        <source>Keywright makes random passwords. Without arguments it opens its window, as it does
-with nothing but Qt&apos;s window options (-platform, -display, -style, -stylesheet,
--geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one
-dash or two), which cannot be combined with the options below.
-
-With --generate or --strength it uses the options stored by the window, which the
-options below change for this run only; the settings file is never written.</source>
-        <extracomment>--help: the description, lines of at most 90 characters</extracomment>
-        <translation>Keywright erzeugt Zufallspasswörter. Ohne Argumente öffnet es sein Fenster, ebenso
-nur mit Qts Fensteroptionen (-platform, -display, -style, -stylesheet, -geometry,
--qwindowgeometry, -reverse, -session und den übrigen, die Qt liest, mit einem oder
-zwei Bindestrichen), die sich nicht mit den folgenden Optionen kombinieren lassen.
-
-Mit --generate oder --strength gelten die vom Fenster gespeicherten Optionen, die die
-folgenden Optionen nur für diesen Lauf ändern; die Einstellungsdatei wird nie
-geschrieben.</translation>
-    </message>
-    <message>
         <source>With --generate: how many passwords, 1 to %1 (default: the stored quantity).</source>
         <extracomment>--help: the count N; %1 the largest</extracomment>
         <translation>Mit --generate: wie viele Passwörter, 1 bis %1 (Vorgabe: die gespeicherte Anzahl).</translation>
@@ -267,6 +249,100 @@ Exit-Codes:
         <source>SYMBOLS</source>
         <extracomment>--help: what --own takes</extracomment>
         <translation>SYMBOLE</translation>
+    </message>
+    <message>
+        <source>Keywright makes random passwords. Without arguments it opens its window, as it does
+with nothing but Qt&apos;s window options (-platform, -display, -style, -stylesheet,
+-geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one
+dash or two), which cannot be combined with the options below.
+
+With --generate or --strength it uses the options stored by the window, which the
+options below change for this run only. Only --save-preset and --delete-preset write
+to the settings file, in a group of their own.</source>
+        <extracomment>--help: the description, lines of at most 90 characters</extracomment>
+        <translation>Keywright erzeugt Zufallspasswörter. Ohne Argumente öffnet es sein Fenster, ebenso
+nur mit Qts Fensteroptionen (-platform, -display, -style, -stylesheet, -geometry,
+-qwindowgeometry, -reverse, -session und den übrigen, die Qt liest, mit einem oder
+zwei Bindestrichen), die sich nicht mit den folgenden Optionen kombinieren lassen.
+
+Mit --generate oder --strength gelten die vom Fenster gespeicherten Optionen, die die
+folgenden Optionen nur für diesen Lauf ändern. Nur --save-preset und --delete-preset
+schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
+    </message>
+    <message>
+        <source>it holds more than drawing options</source>
+        <extracomment>why a stored preset cannot be used</extracomment>
+        <translation>sie enthält mehr als Optionen zum Erzeugen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot name a preset: use 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;</source>
+        <extracomment>error: %1 the name given</extracomment>
+        <translation>„%1“ kann keine Vorgabe benennen: 1 bis 64 Buchstaben, Ziffern, „-“, „_“ oder „.“ verwenden</translation>
+    </message>
+    <message>
+        <source>the preset could not be stored in %1</source>
+        <extracomment>error: %1 the settings file</extracomment>
+        <translation>die Vorgabe konnte nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Use the options stored under NAME; options given beside it win.</source>
+        <extracomment>--help: --preset</extracomment>
+        <translation>Die unter NAME gespeicherten Optionen verwenden; daneben angegebene Optionen haben Vorrang.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>--help: what the preset options take</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Store the drawing options given (classes, length, own symbols, and the others below) under NAME, in the settings file.</source>
+        <extracomment>--help: --save-preset</extracomment>
+        <translation>Die angegebenen Optionen zum Erzeugen (Klassen, Länge, eigene Zeichen und die übrigen unten) unter NAME in der Einstellungsdatei speichern.</translation>
+    </message>
+    <message>
+        <source>Delete the preset NAME.</source>
+        <extracomment>--help: --delete-preset</extracomment>
+        <translation>Die Vorgabe NAME löschen.</translation>
+    </message>
+    <message>
+        <source>List the stored presets, one a line with its options.</source>
+        <extracomment>--help: --presets</extracomment>
+        <translation>Die gespeicherten Vorgaben auflisten, eine pro Zeile mit ihren Optionen.</translation>
+    </message>
+    <message>
+        <source>%1 takes no other option</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>%1 nimmt keine weitere Option</translation>
+    </message>
+    <message>
+        <source>damaged (%1)</source>
+        <extracomment>--presets: a preset that cannot be read; %1 why</extracomment>
+        <translation>beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>presets</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Preset %1 stored: %2</source>
+        <extracomment>after --save-preset: %1 the name, %2 the options stored</extracomment>
+        <translation>Vorgabe %1 gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>no preset is named &apos;%1&apos; (see --presets)</source>
+        <extracomment>error: %1 the name given</extracomment>
+        <translation>keine Vorgabe heißt „%1“ (siehe --presets)</translation>
+    </message>
+    <message>
+        <source>the preset &apos;%1&apos; cannot be used: %2 (store it again with --save-preset, or --delete-preset it)</source>
+        <extracomment>error: %1 the preset&apos;s name, %2 why it cannot be used</extracomment>
+        <translation>die Vorgabe „%1“ ist nicht verwendbar: %2 (mit --save-preset neu speichern oder mit --delete-preset löschen)</translation>
+    </message>
+    <message>
+        <source>its stored text is not a list of options</source>
+        <extracomment>why a stored preset cannot be used</extracomment>
+        <translation>ihr gespeicherter Text ist keine Liste von Optionen</translation>
     </message>
 </context>
 <context>

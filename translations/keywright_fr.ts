@@ -62,24 +62,6 @@
         <translation>les mots de passe</translation>
     </message>
     <message>
-        <source>Keywright makes random passwords. Without arguments it opens its window, as it does
-with nothing but Qt&apos;s window options (-platform, -display, -style, -stylesheet,
--geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one
-dash or two), which cannot be combined with the options below.
-
-With --generate or --strength it uses the options stored by the window, which the
-options below change for this run only; the settings file is never written.</source>
-        <extracomment>--help: the description, lines of at most 90 characters</extracomment>
-        <translation>Keywright crée des mots de passe aléatoires. Sans argument, il ouvre sa fenêtre, de
-même qu&apos;avec les seules options de fenêtre de Qt (-platform, -display, -style,
--stylesheet, -geometry, -qwindowgeometry, -reverse, -session et les autres que Qt lit,
-avec un ou deux tirets), qui ne peuvent pas être combinées avec les options ci-dessous.
-
-Avec --generate ou --strength, il utilise les options enregistrées par la fenêtre, que
-les options ci-dessous modifient pour cette seule exécution ; le fichier de réglages
-n&apos;est jamais écrit.</translation>
-    </message>
-    <message>
         <source>With --generate: how many passwords, 1 to %1 (default: the stored quantity).</source>
         <extracomment>--help: the count N; %1 the largest</extracomment>
         <translation>Avec --generate : combien de mots de passe, de 1 à %1 (par défaut : la quantité enregistrée).</translation>
@@ -267,6 +249,100 @@ Codes de sortie :
         <source>SYMBOLS</source>
         <extracomment>--help: what --own takes</extracomment>
         <translation>SYMBOLES</translation>
+    </message>
+    <message>
+        <source>Keywright makes random passwords. Without arguments it opens its window, as it does
+with nothing but Qt&apos;s window options (-platform, -display, -style, -stylesheet,
+-geometry, -qwindowgeometry, -reverse, -session and the others Qt reads, with one
+dash or two), which cannot be combined with the options below.
+
+With --generate or --strength it uses the options stored by the window, which the
+options below change for this run only. Only --save-preset and --delete-preset write
+to the settings file, in a group of their own.</source>
+        <extracomment>--help: the description, lines of at most 90 characters</extracomment>
+        <translation>Keywright crée des mots de passe aléatoires. Sans argument, il ouvre sa fenêtre, de
+même qu&apos;avec les seules options de fenêtre de Qt (-platform, -display, -style,
+-stylesheet, -geometry, -qwindowgeometry, -reverse, -session et les autres que Qt lit,
+avec un ou deux tirets), qui ne peuvent pas être combinées avec les options ci-dessous.
+
+Avec --generate ou --strength, il utilise les options enregistrées par la fenêtre, que
+les options ci-dessous modifient pour cette seule exécution. Seuls --save-preset et
+--delete-preset écrivent dans le fichier de réglages, dans un groupe à part.</translation>
+    </message>
+    <message>
+        <source>it holds more than drawing options</source>
+        <extracomment>why a stored preset cannot be used</extracomment>
+        <translation>il contient autre chose que des options de tirage</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot name a preset: use 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;</source>
+        <extracomment>error: %1 the name given</extracomment>
+        <translation>« %1 » ne peut pas nommer un préréglage : utilisez de 1 à 64 lettres, chiffres, « - », « _ » ou « . »</translation>
+    </message>
+    <message>
+        <source>the preset could not be stored in %1</source>
+        <extracomment>error: %1 the settings file</extracomment>
+        <translation>le préréglage n&apos;a pas pu être enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Use the options stored under NAME; options given beside it win.</source>
+        <extracomment>--help: --preset</extracomment>
+        <translation>Utiliser les options enregistrées sous NOM ; les options données à côté l&apos;emportent.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>--help: what the preset options take</extracomment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>Store the drawing options given (classes, length, own symbols, and the others below) under NAME, in the settings file.</source>
+        <extracomment>--help: --save-preset</extracomment>
+        <translation>Enregistrer les options de tirage données (classes, longueur, symboles propres et les autres ci-dessous) sous NOM, dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Delete the preset NAME.</source>
+        <extracomment>--help: --delete-preset</extracomment>
+        <translation>Supprimer le préréglage NOM.</translation>
+    </message>
+    <message>
+        <source>List the stored presets, one a line with its options.</source>
+        <extracomment>--help: --presets</extracomment>
+        <translation>Lister les préréglages enregistrés, un par ligne avec ses options.</translation>
+    </message>
+    <message>
+        <source>%1 takes no other option</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>%1 ne prend aucune autre option</translation>
+    </message>
+    <message>
+        <source>damaged (%1)</source>
+        <extracomment>--presets: a preset that cannot be read; %1 why</extracomment>
+        <translation>endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>presets</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>les préréglages</translation>
+    </message>
+    <message>
+        <source>Preset %1 stored: %2</source>
+        <extracomment>after --save-preset: %1 the name, %2 the options stored</extracomment>
+        <translation>Préréglage %1 enregistré : %2</translation>
+    </message>
+    <message>
+        <source>no preset is named &apos;%1&apos; (see --presets)</source>
+        <extracomment>error: %1 the name given</extracomment>
+        <translation>aucun préréglage ne s&apos;appelle « %1 » (voir --presets)</translation>
+    </message>
+    <message>
+        <source>the preset &apos;%1&apos; cannot be used: %2 (store it again with --save-preset, or --delete-preset it)</source>
+        <extracomment>error: %1 the preset&apos;s name, %2 why it cannot be used</extracomment>
+        <translation>le préréglage « %1 » est inutilisable : %2 (enregistrez-le de nouveau avec --save-preset, ou supprimez-le avec --delete-preset)</translation>
+    </message>
+    <message>
+        <source>its stored text is not a list of options</source>
+        <extracomment>why a stored preset cannot be used</extracomment>
+        <translation>son texte enregistré n&apos;est pas une liste d&apos;options</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,8 @@ bool Committed(const QSettings& store, const QString& fileName)
     return false;
 }
 
-bool WriteEntry(const QString& fileName, const QString& path, const QVariant& value)
+// Writes value at path, or removes the entry when value is nothing.
+bool WriteEntry(const QString& fileName, const QString& path, const std::optional<QVariant>& value)
 {
     QSettings store(fileName, QSettings::IniFormat);
     // The new file is written beside the old one and renamed over it, never written in place, so
@@ -113,7 +114,10 @@ bool WriteEntry(const QString& fileName, const QString& path, const QVariant& va
     store.setAtomicSyncRequired(true);
     const std::optional<QVariant> before =
         store.contains(path) ? std::optional<QVariant>(store.value(path)) : std::nullopt;
-    store.setValue(path, value);
+    if (value)
+        store.setValue(path, *value);
+    else
+        store.remove(path);
     store.sync();
     if (Committed(store, fileName))
         return true;
@@ -175,6 +179,18 @@ bool CIniProfile::WriteProfileString(const QString& section, const QString& key,
                                      const QString& value)
 {
     return WriteEntry(m_FileName, EntryPath(section, key), value);
+}
+
+QStringList CIniProfile::Keys(const QString& section) const
+{
+    QSettings store(m_FileName, QSettings::IniFormat);
+    store.beginGroup(section);
+    return store.childKeys();
+}
+
+bool CIniProfile::RemoveEntry(const QString& section, const QString& key)
+{
+    return WriteEntry(m_FileName, EntryPath(section, key), std::nullopt);
 }
 
 }  // namespace kw

@@ -4,6 +4,8 @@
 #include "platform/core/ConfigEnvironment.h"
 #include "platform/core/Profile.h"
 
+#include <QStringList>
+
 namespace kw {
 
 // The profile kept in one INI file through QSettings: a section is an INI group, a key one entry.
@@ -27,6 +29,11 @@ public:
     bool WriteProfileInt(const QString& section, const QString& key, int value) override;
     bool WriteProfileString(const QString& section, const QString& key,
                             const QString& value) override;
+
+    // The keys of section, as the file holds them.
+    QStringList Keys(const QString& section) const;
+    // Removes key from section, atomically as a write; true when it is no longer stored.
+    bool RemoveEntry(const QString& section, const QString& key);
 
 private:
     QString m_FileName;

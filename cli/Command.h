@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/ClassSource.h"
+#include "cli/PasswordSource.h"
+
+#include <memory>
+
+namespace kw {
+
+// What one run of the command line is asked to do, once its arguments are read.
+struct TCommand {
+    bool Strength = false;  // print the figures rather than passwords
+    int Quantity = 0;       // passwords to print
+    // The stored class options, as the options given change them.
+    TPasswordOptions Options;
+    // Set by a room that draws otherwise than from the classes; when none does, the run draws
+    // from Options.
+    std::unique_ptr<IPasswordSource> Source;
+};
+
+}  // namespace kw

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "cli/OptionRooms.h"
+
+#include "cli/ClassOptions.h"
+
+namespace kw {
+
+std::vector<std::unique_ptr<COptionRoom>> MakeOptionRooms()
+{
+    std::vector<std::unique_ptr<COptionRoom>> rooms;
+    rooms.push_back(std::make_unique<CClassOptions>());
+    return rooms;
+}
+
+}  // namespace kw

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/PresetStore.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace kw {
+
+// --preset, --save-preset, --delete-preset and --presets: named sets of the drawing options,
+// kept in the settings file. Unlike the rooms they act on the arguments themselves: a preset
+// stands in for the options it holds, placed before those given, which therefore win.
+class CPresetOptions {
+public:
+    CPresetOptions();
+
+    std::vector<const QCommandLineOption*> Options() const;
+
+    // The name given to --preset among options (the options given, each value after its
+    // option), or nothing.
+    static std::optional<QString> PresetAsked(const QStringList& options);
+
+    // --presets and --delete-preset, which do nothing else: an exit code once done.
+    std::optional<int> Manage(const QCommandLineParser& parser, CPresetStore& store,
+                              bool otherOptionsGiven) const;
+
+    bool SaveAsked(const QCommandLineParser& parser) const { return parser.isSet(m_Save); }
+
+    // Stores drawing (the drawing options in force, those of a preset used among them) under
+    // --save-preset's name. An exit code when that fails, or once done when nothing else is to
+    // be done (said on stdout).
+    std::optional<int> Save(const QCommandLineParser& parser, CPresetStore& store,
+                            const QStringList& drawing, bool nothingElse) const;
+
+private:
+    QCommandLineOption m_Use;
+    QCommandLineOption m_Save;
+    QCommandLineOption m_Delete;
+    QCommandLineOption m_List;
+};
+
+// Refusals of a preset asked for: none of that name, or one whose options cannot be used.
+int NoSuchPreset(const QString& name);
+int DamagedPreset(const QString& name, const QString& why);
+
+}  // namespace kw

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace kw {
+
+class IPasswordSource;
+
+// The main dialog's Generate command, printing instead of listing: quantity passwords from
+// source, every one distinct, and the run given up once its collisions reach the quantity.
+// Gives the exit code.
+int PrintPasswords(IPasswordSource& source, int quantity);
+
+// The exact figures of one password of source, on one line.
+int PrintStrength(const IPasswordSource& source);
+
+}  // namespace kw

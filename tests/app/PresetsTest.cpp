@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+// Presets on the command line, run as a process over a private settings folder: stored, listed,
+// used and deleted in the real settings file, beside the window's values, which they never
+// change; damaged entries and unusable names.
+#include "tests/app/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The window's values: upper case and numerals, ten characters, five passwords.
+const std::string kWindowValues = "[Settings]\n"
+                                  "UpperCaseChecked=1\n"
+                                  "LowerCaseChecked=0\n"
+                                  "NumeralsChecked=1\n"
+                                  "DubiousChecked=0\n"
+                                  "LengthValue=10\n"
+                                  "SpecialChecked=0\n"
+                                  "OtherChecked=1\n"
+                                  "OtherStringsValue=\"#,;\"\n"
+                                  "PrononceChecked=0\n"
+                                  "PrononceValue=1\n"
+                                  "ShowPassword=0\n"
+                                  "BannerClicked=0\n"
+                                  "PasswordsQuantity=5\n";
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Sorted(const std::string& text)
+{
+    std::vector<std::string> lines = Lines(text);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+class Presets : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "keywright-presets.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_Config = pattern;
+        fs::create_directories(m_Config / "Brindlewick");
+        Write(kWindowValues);
+    }
+
+    void TearDown() override { fs::remove_all(m_Config); }
+
+    TProgramRun Run(const std::vector<std::string>& args) const
+    {
+        return RunProgram(KW_PROGRAM, args, m_Config.string());
+    }
+
+    fs::path SettingsFile() const { return m_Config / "Brindlewick" / "KeyWr.ini"; }
+
+    void Write(const std::string& text) const { std::ofstream(SettingsFile()) << text; }
+
+    std::string Read() const
+    {
+        std::ifstream in(SettingsFile());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The lines of the [Settings] group, sorted: the store may write them in another order,
+    // never with other values.
+    std::vector<std::string> WindowGroup() const
+    {
+        const std::string text = Read();
+        const std::size_t start = text.find("[Settings]");
+        const std::size_t end = text.find("\n[", start);
+        return Sorted(text.substr(start, end == std::string::npos ? end : end + 1 - start));
+    }
+
+    fs::path m_Config;
+};
+
+TEST_F(Presets, StoredListedUsedAndDeleted)
+{
+    const TProgramRun saved = Run({"--save-preset", "pin", "--length", "6", "--classes", "n",
+                                   "--own", "a b'", "--every-class"});
+    ASSERT_EQ(saved.Exit, 0) << saved.Err;
+    EXPECT_EQ(saved.Out, "Preset pin stored: --length 6 --classes n --own 'a b'\\''' "
+                         "--every-class\n");
+    EXPECT_EQ(saved.Err, "");
+    // The window's values are left exactly as they were written.
+    EXPECT_EQ(WindowGroup(), Sorted(kWindowValues));
+
+    ASSERT_EQ(Run({"--save-preset", "wide", "--classes", "u", "--length", "30"}).Exit, 0);
+    const TProgramRun listed = Run({"--presets"});
+    EXPECT_EQ(listed.Exit, 0) << listed.Err;
+    EXPECT_EQ(listed.Out, "pin: --length 6 --classes n --own 'a b'\\''' --every-class\n"
+                          "wide: --classes u --length 30\n");
+
+    // The preset's options replace the stored ones; every password holds a numeral and an own
+    // symbol, and nothing else.
+    const TProgramRun used = Run({"--preset", "pin", "--generate", "20"});
+    ASSERT_EQ(used.Exit, 0) << used.Err;
+    const std::vector<std::string> passwords = Lines(used.Out);
+    ASSERT_EQ(passwords.size(), 20u);
+    for (const std::string& password : passwords) {
+        EXPECT_EQ(password.size(), 6u) << password;
+        EXPECT_EQ(password.find_first_not_of("0123456789ab'"), std::string::npos) << password;
+        EXPECT_NE(password.find_first_of("0123456789"), std::string::npos) << password;
+        EXPECT_NE(password.find_first_of("ab'"), std::string::npos) << password;
+    }
+
+    // Options given beside it win.
+    const TProgramRun beside = Run({"--generate", "3", "--length", "9", "--preset=pin"});
+    ASSERT_EQ(beside.Exit, 0) << beside.Err;
+    for (const std::string& password : Lines(beside.Out))
+        EXPECT_EQ(password.size(), 9u) << password;
+
+    // Stored with another preset in force: its options and those given, which come after.
+    ASSERT_EQ(Run({"--preset", "pin", "--save-preset", "pin9", "--length", "9"}).Exit, 0);
+    EXPECT_EQ(Run({"--presets"}).Out,
+              "pin: --length 6 --classes n --own 'a b'\\''' --every-class\n"
+              "pin9: --length 6 --classes n --own 'a b'\\''' --every-class --length 9\n"
+              "wide: --classes u --length 30\n");
+
+    const TProgramRun deleted = Run({"--delete-preset", "pin"});
+    EXPECT_EQ(deleted.Exit, 0) << deleted.Err;
+    EXPECT_EQ(deleted.Out, "");
+    EXPECT_EQ(Run({"--presets"}).Out, "pin9: --length 6 --classes n --own 'a b'\\''' "
+                                      "--every-class --length 9\nwide: --classes u --length 30\n");
+    const TProgramRun gone = Run({"--preset", "pin", "--generate"});
+    EXPECT_EQ(gone.Exit, 2);
+    EXPECT_EQ(gone.Out, "");
+    EXPECT_EQ(gone.Err, "KeyWr: no preset is named 'pin' (see --presets)\n");
+    EXPECT_EQ(WindowGroup(), Sorted(kWindowValues));
+}
+
+TEST_F(Presets, ADamagedPresetIsNamedAndTheOthersStillWork)
+{
+    Write(kWindowValues + "[Presets]\n"
+                          "good=\"[\\\"--length\\\",\\\"7\\\"]\"\n"
+                          "broken=[\\\"--length\\\"\n"
+                          "alien=\"[\\\"--generate\\\",\\\"3\\\"]\"\n"
+                          "unknown=\"[\\\"--colour\\\",\\\"red\\\"]\"\n"
+                          "unfinished=\"[\\\"--length\\\"]\"\n");
+    const TProgramRun listed = Run({"--presets"});
+    EXPECT_EQ(listed.Exit, 0) << listed.Err;
+    EXPECT_EQ(listed.Out, "alien: --generate 3\n"
+                          "broken: damaged (its stored text is not a list of options)\n"
+                          "good: --length 7\n"
+                          "unfinished: --length\n"
+                          "unknown: --colour red\n");
+
+    const TProgramRun good = Run({"--preset", "good", "--generate", "2"});
+    EXPECT_EQ(good.Exit, 0) << good.Err;
+    for (const std::string& password : Lines(good.Out))
+        EXPECT_EQ(password.size(), 7u) << password;
+
+    const struct {
+        const char* Rule;
+        const char* Name;
+        const char* Why;
+    } damaged[] = {
+        {"text that is not a list", "broken", "its stored text is not a list of options"},
+        {"an option that does not draw", "alien", "it holds more than drawing options"},
+        {"an option the program does not know", "unknown", "it holds more than drawing options"},
+        {"an option without its value", "unfinished", "Missing value after '--length'."},
+    };
+    for (const auto& row : damaged) {
+        const TProgramRun run = Run({"--preset", row.Name, "--strength"});
+        EXPECT_EQ(run.Exit, 2) << row.Rule;
+        EXPECT_EQ(run.Out, "") << row.Rule;
+        EXPECT_EQ(run.Err, std::string("KeyWr: the preset '") + row.Name +
+                               "' cannot be used: " + row.Why +
+                               " (store it again with --save-preset, or --delete-preset it)\n")
+            << row.Rule;
+    }
+    // Storing it again mends it.
+    ASSERT_EQ(Run({"--save-preset", "broken", "--length", "8"}).Exit, 0);
+    EXPECT_EQ(Run({"--preset", "broken", "--generate", "1"}).Out.size(), 9u);
+}
+
+TEST_F(Presets, RefusalsLeaveTheFileAsItWas)
+{
+    ASSERT_EQ(Run({"--save-preset", "keep", "--length", "12"}).Exit, 0);
+    const std::string before = Read();
+    const struct {
+        const char* Rule;
+        std::vector<std::string> Args;
+        const char* Err;
+    } refused[] = {
+        {"a name is letters, digits and -_.",
+         {"--save-preset", "a/b", "--length", "5"},
+         "'a/b' cannot name a preset: use 1 to 64 letters, digits, '-', '_' or '.'"},
+        {"a name is not empty", {"--save-preset", "", "--length", "5"}, nullptr},
+        {"a name has at most 64 characters", {"--save-preset", std::string(65, 'x')}, nullptr},
+        {"an unusable value is not stored",
+         {"--save-preset", "long", "--length", "100"},
+         "--length takes a whole number from 1 to 99, not '100'"},
+        {"--presets takes no other option",
+         {"--presets", "--length", "5"},
+         "--presets takes no other option"},
+        {"--delete-preset takes no other option",
+         {"--delete-preset", "keep", "--generate"},
+         "--delete-preset takes no other option"},
+        {"only a stored preset is deleted",
+         {"--delete-preset", "nothing"},
+         "no preset is named 'nothing' (see --presets)"},
+    };
+    for (const auto& row : refused) {
+        const TProgramRun run = Run(row.Args);
+        EXPECT_EQ(run.Exit, 2) << row.Rule;
+        EXPECT_EQ(run.Out, "") << row.Rule;
+        if (row.Err)
+            EXPECT_EQ(run.Err, std::string("KeyWr: ") + row.Err + "\n") << row.Rule;
+        else
+            EXPECT_NE(run.Err, "") << row.Rule;
+        EXPECT_EQ(Read(), before) << row.Rule;
+    }
+}
+
+TEST_F(Presets, AFileThatCannotBeWrittenIsReported)
+{
+    // The settings folder is a file: nothing can be stored below it, whoever runs the test.
+    fs::remove_all(m_Config / "Brindlewick");
+    std::ofstream(m_Config / "Brindlewick") << "not a folder";
+    const TProgramRun run = Run({"--save-preset", "x", "--length", "5"});
+    EXPECT_EQ(run.Exit, 3);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "KeyWr: the preset could not be stored in " +
+                           (m_Config / "Brindlewick" / "KeyWr.ini").string() + "\n");
+}
+
+}  // namespace
+}  // namespace kw::test
