@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "cli/WordListChoice.h"
 
+#include "cli/CommandLineText.h"
+#include "cli/ExitCode.h"
+#include "generator/WordList.h"
+
 #include "generator/Utf16.h"
 
 #include <QChar>
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace kw {
 namespace {
@@ -46,7 +53,63 @@ std::u16string ToStd(const QString& text)
                           static_cast<std::size_t>(text.size()));
 }
 
+int Unreadable(const QString& message)
+{
+    PrintError(message);
+    return kExitUnreadable;
+}
+
 }  // namespace
+
+std::optional<int> ReadChosenWordList(const TWordListChoice& choice,
+                                      std::vector<std::u16string>& words)
+{
+    const TWordList list = ReadWordList(QFile::encodeName(choice.Path).toStdString(), NormalizeNfc);
+    const QString shown = choice.Name.isEmpty() ? choice.Path : choice.Name;
+    const QString reason = QString::fromLocal8Bit(std::strerror(list.Errno));
+    switch (list.Error) {
+    case TWordList::EError::None:
+        words = list.Words;
+        return std::nullopt;
+    case TWordList::EError::CannotOpen:
+        if (!choice.Name.isEmpty() && list.Errno == ENOENT) {
+            //: error: %1 the list's name, %2 the Debian package, %3 the file
+            return Unreadable(CommandLine::tr("the word list '%1' is not installed: install the "
+                                              "Debian package %2 (%3 is missing)")
+                                  .arg(choice.Name, choice.Package, choice.Path));
+        }
+        [[fallthrough]];
+    case TWordList::EError::CannotRead:
+        //: error: %1 the list, %2 the system's reason
+        return Unreadable(CommandLine::tr("cannot read the word list %1: %2").arg(shown, reason));
+    case TWordList::EError::NotARegularFile:
+        //: error: %1 the list
+        return Unreadable(CommandLine::tr("the word list %1 is not a regular file").arg(shown));
+    case TWordList::EError::TooLarge:
+        //: error: %1 the list, %2 the largest size in MiB
+        return Unusable(CommandLine::tr("the word list %1 is larger than %2 MiB")
+                            .arg(shown)
+                            .arg(kMaximumWordListBytes / (1024 * 1024)));
+    case TWordList::EError::NotUtf8:
+        //: error: %1 the list, %2 the line
+        return Unusable(CommandLine::tr("the word list %1 is not UTF-8 text (line %2)")
+                            .arg(shown)
+                            .arg(list.Line));
+    case TWordList::EError::ControlCharacter:
+        //: error: %1 the list, %2 the line
+        return Unusable(CommandLine::tr("the word list %1 holds a control character in line %2")
+                            .arg(shown)
+                            .arg(list.Line));
+    case TWordList::EError::TooFewWords:
+        break;
+    }
+    //: error: %1 the list, %2 its distinct words, %3 the fewest allowed
+    return Unusable(CommandLine::tr("the word list %1 has %2 distinct words; at least %3 are "
+                                    "needed, since fewer give under 10 bits a word")
+                        .arg(shown)
+                        .arg(list.Words.size())
+                        .arg(kMinimumDistinctWords));
+}
 
 QString DefaultWordListName()
 {

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw {
 
@@ -23,6 +25,11 @@ TWordListChoice ChooseWordList(const QString& argument);
 // The first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them for the
 // translations) that has a list; English when none has.
 QString DefaultWordListName();
+
+// Reads the list chosen into words, or says on stderr why it cannot be used (naming the package
+// that brings a named list that is missing) and gives the exit code.
+std::optional<int> ReadChosenWordList(const TWordListChoice& choice,
+                                      std::vector<std::u16string>& words);
 
 // The names ChooseWordList knows, for --help.
 QString WordListNames();
