@@ -23,7 +23,9 @@ CPhraseOptions::CPhraseOptions()
     : m_Words(QStringLiteral("words"),
               //: --help: --words; %1 the most
               CommandLine::tr("Passphrases of N words, 1 to %1, each drawn at random from a word "
-                              "list, in place of passwords of characters.")
+                              "list, in place of passwords of characters. With --every-class, a "
+                              "numeral and a special symbol more, each after a word drawn at "
+                              "random.")
                   .arg(kMaximumPhraseWords),
               QStringLiteral("N"))
     , m_WordList(QStringLiteral("word-list"),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line's word lists by name, and the Unicode services it hands the generator.
-#include "cli/ExitCode.h"
 #include "cli/WordListChoice.h"
+#include "cli/ExitCode.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,9 @@ TEST(WordListChoice, AMissingNamedListNamesItsPackage)
 {
     std::vector<std::u16string> words;
     testing::internal::CaptureStderr();
-    const std::optional<int> exit =
-        ReadChosenWordList({QStringLiteral("fr"), QStringLiteral("/nonexistent/french"),
-                            QStringLiteral("wfrench")},
-                           words);
+    const std::optional<int> exit = ReadChosenWordList(
+        {QStringLiteral("fr"), QStringLiteral("/nonexistent/french"), QStringLiteral("wfrench")},
+        words);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(exit, kExitUnreadable);
     EXPECT_EQ(said, "KeyWr: the word list 'fr' is not installed: install the Debian package "
