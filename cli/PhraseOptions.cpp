@@ -113,10 +113,10 @@ std::optional<int> CPhraseOptions::Apply(const QCommandLineParser& parser, TComm
         //: error
         return Unusable(CommandLine::tr("--word-list needs a name or a file"));
     }
-    std::vector<std::u16string> list;
+    TWords list;
     if (const std::optional<int> exit = ReadChosenWordList(ChooseWordList(listGiven), list))
         return exit;
-    command.Source = std::make_unique<CPhraseSource>(list, std::move(options));
+    command.Source = std::make_unique<CPhraseSource>(std::move(list), std::move(options));
     return std::nullopt;
 }
 

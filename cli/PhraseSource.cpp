@@ -6,9 +6,9 @@
 
 namespace kw {
 
-CPhraseSource::CPhraseSource(const std::vector<std::u16string>& words, TPhraseOptions options)
+CPhraseSource::CPhraseSource(TWords words, TPhraseOptions options)
     : m_Separator(QString::fromStdU16String(options.Separator))
-    , m_Draw(words, std::move(options), CapitalizeFirstLetter)
+    , m_Draw(std::move(words), std::move(options), CapitalizeFirstLetter)
 {}
 
 std::optional<QString> CPhraseSource::NoPasswordCause() const

@@ -5,14 +5,13 @@
 #include "generator/PhraseDraw.h"
 
 #include <string>
-#include <vector>
 
 namespace kw {
 
 // Passphrases: words of a list read once for the run, drawn by the generator's phrase draw.
 class CPhraseSource final : public IPasswordSource {
 public:
-    CPhraseSource(const std::vector<std::u16string>& words, TPhraseOptions options);
+    CPhraseSource(TWords words, TPhraseOptions options);
 
     std::optional<QString> NoPasswordCause() const override;
     TStrength Strength() const override { return m_Draw.Strength(); }

@@ -61,15 +61,14 @@ int Unreadable(const QString& message)
 
 }  // namespace
 
-std::optional<int> ReadChosenWordList(const TWordListChoice& choice,
-                                      std::vector<std::u16string>& words)
+std::optional<int> ReadChosenWordList(const TWordListChoice& choice, TWords& words)
 {
-    const TWordList list = ReadWordList(QFile::encodeName(choice.Path).toStdString(), NormalizeNfc);
+    TWordList list = ReadWordList(QFile::encodeName(choice.Path).toStdString(), NormalizeNfc);
     const QString shown = choice.Name.isEmpty() ? choice.Path : choice.Name;
     const QString reason = QString::fromLocal8Bit(std::strerror(list.Errno));
     switch (list.Error) {
     case TWordList::EError::None:
-        words = list.Words;
+        words = std::move(list.Words);
         return std::nullopt;
     case TWordList::EError::CannotOpen:
         if (!choice.Name.isEmpty() && list.Errno == ENOENT) {
@@ -107,7 +106,7 @@ std::optional<int> ReadChosenWordList(const TWordListChoice& choice,
     return Unusable(CommandLine::tr("the word list %1 has %2 distinct words; at least %3 are "
                                     "needed, since fewer give under 10 bits a word")
                         .arg(shown)
-                        .arg(list.Words.size())
+                        .arg(list.Words.Size())
                         .arg(kMinimumDistinctWords));
 }
 

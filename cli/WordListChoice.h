@@ -3,6 +3,8 @@
 // Which word list a passphrase is drawn from, and the Unicode services the generator's list
 // reader and phrase draw are handed (normalisation and case need tables the generator lacks).
 
+#include "generator/WordList.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,8 +30,7 @@ QString DefaultWordListName();
 
 // Reads the list chosen into words, or says on stderr why it cannot be used (naming the package
 // that brings a named list that is missing) and gives the exit code.
-std::optional<int> ReadChosenWordList(const TWordListChoice& choice,
-                                      std::vector<std::u16string>& words);
+std::optional<int> ReadChosenWordList(const TWordListChoice& choice, TWords& words);
 
 // The names ChooseWordList knows, for --help.
 QString WordListNames();

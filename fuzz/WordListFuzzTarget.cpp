@@ -68,16 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TWordList list = ParseWordList(text, Unchanged);
 
     std::unordered_set<std::u16string> seen;
-    for (const std::u16string& word : list.Words) {
+    for (std::size_t index = 0; index < list.Words.Size(); ++index) {
+        const std::u16string word(list.Words[index]);
         Require(!word.empty(), "no empty word");
         Require(!IsSpaceOrControl(word.front()) && !IsSpaceOrControl(word.back()), "words trimmed");
         for (const char16_t unit : word)
             Require(unit >= 0x20 && (unit < 0x7F || unit > 0x9F), "no control character");
         Require(seen.insert(word).second, "no repeated word");
     }
-    Require((list.Error == TWordList::EError::None) == (list.Words.size() >= kMinimumDistinctWords),
+    Require((list.Error == TWordList::EError::None) == (list.Words.Size() >= kMinimumDistinctWords),
             "refused exactly when too few words, or for a line");
-    if (list.Words.empty() ||
+    if (list.Words.Size() == 0 ||
         (list.Error != TWordList::EError::None && list.Error != TWordList::EError::TooFewWords))
         return 0;
 

@@ -14,11 +14,13 @@
 
 namespace kw {
 
-CPhraseDraw::CPhraseDraw(const std::vector<std::u16string>& words, TPhraseOptions options,
-                         const TCapitalizer& capitalize)
+CPhraseDraw::CPhraseDraw(TWords words, TPhraseOptions options, const TCapitalizer& capitalize)
     : m_Options(std::move(options))
+    , m_WordCount(words.Size())
+    , m_Forms(std::move(words.Text))
+    , m_Starts(std::move(words.Starts))
 {
-    m_Problem = Plan(words, capitalize);
+    m_Problem = Plan(capitalize);
     if (m_Problem == EProblem::None)
         MeasureForms();
 }
@@ -47,28 +49,25 @@ std::pair<std::size_t, std::size_t> PrintedForms(ECapitalize capitalize, std::si
 
 }  // namespace
 
-CPhraseDraw::EProblem CPhraseDraw::Plan(const std::vector<std::u16string>& words,
-                                        const TCapitalizer& capitalize)
+CPhraseDraw::EProblem CPhraseDraw::Plan(const TCapitalizer& capitalize)
 {
     if (m_Options.Words < kMinimumPhraseWords || m_Options.Words > kMaximumPhraseWords)
         return EProblem::WordCount;
-    if (words.empty())
+    if (m_WordCount == 0)
         return EProblem::NoWords;
     for (const char16_t unit : m_Options.Separator) {
         if (IsControlUnit(unit))
             return EProblem::SeparatorControl;
     }
 
-    m_WordCount = words.size();
-    m_Starts.assign(1, 0);
-    for (const std::u16string& word : words) {
-        m_Forms += word;
-        m_Starts.push_back(m_Forms.size());
-    }
     if (m_Options.Capitalize != ECapitalize::None) {
-        for (const std::u16string& word : words) {
-            m_Forms += capitalize(word);
-            m_Starts.push_back(m_Forms.size());
+        m_Forms.reserve(2 * m_Forms.size());
+        m_Starts.reserve(2 * m_WordCount + 1);
+        // Each capitalised form is made before it is appended, so the word it comes from is
+        // read before the buffer can move.
+        for (std::size_t index = 0; index < m_WordCount; ++index) {
+            m_Forms += capitalize(Form(index));
+            m_Starts.push_back(static_cast<std::uint32_t>(m_Forms.size()));
         }
     }
     m_WordIndex = CUniformIndex(m_WordCount);
@@ -132,6 +131,16 @@ void CPhraseDraw::MeasureForms()
     // Each printed form p = c / total, c the draws that print it. Listed words are distinct, so
     // only forms met again have c > 1: a table of the forms finds those, a map counts them.
     const std::size_t units = m_Starts[last] - m_Starts[first];
+    const auto words = static_cast<std::size_t>(m_Options.Words);
+    // The mean word rounded up, so that a run's phrases fit in what is set aside for them.
+    const std::size_t wordUnits = (units + (last - first) - 1) / (last - first);
+    m_TypicalLength = wordUnits * words + (words - 1) * m_Options.Separator.size() +
+                      (m_Options.EveryClass ? 2 : 0);
+    // The listed words are distinct: as listed, every form is printed by one draw.
+    if (m_Options.Capitalize == ECapitalize::None) {
+        m_WordEntropy = m_WordFloor = std::log2(static_cast<double>(m_WordCount));
+        return;
+    }
     CPasswordSet met(last - first, units / (last - first) + 1);
     std::unordered_map<std::u16string_view, std::uint64_t> again;
     for (std::size_t index = first; index < last; ++index) {
@@ -148,10 +157,6 @@ void CPhraseDraw::MeasureForms()
     }
     m_WordEntropy = std::log2(total) - sumClogC / total;
     m_WordFloor = std::log2(total) - std::log2(static_cast<double>(most));
-
-    const auto words = static_cast<std::size_t>(m_Options.Words);
-    m_TypicalLength = units / (last - first) * words + (words - 1) * m_Options.Separator.size() +
-                      (m_Options.EveryClass ? 2 : 0);
 }
 
 TStrength CPhraseDraw::Strength() const

@@ -3,6 +3,7 @@
 
 #include "generator/Strength.h"
 #include "generator/UniformIndex.h"
+#include "generator/WordList.h"
 
 #include <cstddef>
 #include <functional>
@@ -57,8 +58,8 @@ public:
         NoSymbolLeft,      // or every special symbol
     };
 
-    CPhraseDraw(const std::vector<std::u16string>& words, TPhraseOptions options,
-                const TCapitalizer& capitalize);
+    // words: distinct, as ParseWordList gives them.
+    CPhraseDraw(TWords words, TPhraseOptions options, const TCapitalizer& capitalize);
 
     EProblem Problem() const { return m_Problem; }
     // Kind Bits with the figures when Problem() is None, NoPassword otherwise.
@@ -72,7 +73,7 @@ public:
     std::u16string_view Symbols() const { return m_Symbols; }
 
 private:
-    EProblem Plan(const std::vector<std::u16string>& words, const TCapitalizer& capitalize);
+    EProblem Plan(const TCapitalizer& capitalize);
     void MeasureForms();
     std::u16string_view Form(std::size_t index) const;
 
@@ -82,7 +83,7 @@ private:
     // Every word's form as printed, one after another: the words as listed, then (when
     // capitalising) the same words capitalised.
     std::u16string m_Forms;
-    std::vector<std::size_t> m_Starts;  // where each form starts, and where the last one ends
+    std::vector<std::uint32_t> m_Starts;  // where each form starts, and where the last one ends
     CUniformIndex m_WordIndex{1};
     CUniformIndex m_PlaceIndex{1};
     CUniformIndex m_NumeralIndex{1};

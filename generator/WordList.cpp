@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "generator/WordList.h"
 
-#include "generator/PasswordSet.h"
 #include "generator/Utf16.h"
 
 #include <fcntl.h>
@@ -9,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 
 namespace kw {
 namespace {
@@ -37,8 +38,12 @@ void AppendUtf16(char32_t c, std::u16string& out)
 // Decodes one line of strict UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool DecodeUtf8(std::string_view bytes, std::u16string& out)
 {
-    out.clear();
+    // Debian's lists are mostly ASCII: a leading ASCII run is widened in one pass.
+    out.resize(bytes.size());
     std::size_t i = 0;
+    for (; i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
+        out[i] = static_cast<unsigned char>(bytes[i]);
+    out.resize(i);
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
@@ -114,9 +119,12 @@ TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
 
     TWordList list;
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    // A words' table of one buffer and open addressing: a Debian list of 350,000 words would
-    // cost a node allocation and a few cache misses a word in a node-based set.
-    CPasswordSet seen(lines, text.size() / lines + 1);
+    list.Words.Text.reserve(text.size());
+    list.Words.Starts.reserve(lines + 1);
+    // The words kept, by open addressing: a slot holds a word's number plus one, 0 when empty.
+    // A node-based set would cost an allocation and a few cache misses a word.
+    std::vector<std::uint32_t> slots(std::bit_ceil(2 * lines + 2), 0);
+    const std::size_t mask = slots.size() - 1;
 
     std::u16string decoded;
     std::u16string normalized;
@@ -142,10 +150,20 @@ TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
             normalized = normalize(word);
             word = normalized;
         }
-        if (!word.empty() && seen.Insert(word))
-            list.Words.emplace_back(word);
+        if (word.empty())
+            continue;
+        for (std::size_t slot = std::hash<std::u16string_view>{}(word)&mask;;
+             slot = (slot + 1) & mask) {
+            if (slots[slot] == 0) {
+                list.Words.Add(word);
+                slots[slot] = static_cast<std::uint32_t>(list.Words.Size());
+                break;
+            }
+            if (list.Words[slots[slot] - 1] == word)
+                break;
+        }
     }
-    if (list.Words.size() < kMinimumDistinctWords)
+    if (list.Words.Size() < kMinimumDistinctWords)
         list.Error = TWordList::EError::TooFewWords;
     return list;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,25 @@ inline constexpr std::size_t kMaximumWordListBytes = 32 * 1024 * 1024;
 // a character at or beyond U+0300, since every shorter-coded character is stable under NFC.
 using TNormalizer = std::function<std::u16string(std::u16string_view)>;
 
+// Words one after another in one buffer: a list of Debian's size costs a few allocations, not one
+// a word, and a fresh process touches as little memory as it can (a page fault costs more here
+// than the rest of reading a list).
+struct TWords {
+    std::u16string Text;
+    std::vector<std::uint32_t> Starts{0};  // where each word starts, and where the last one ends
+
+    std::size_t Size() const { return Starts.size() - 1; }
+    std::u16string_view operator[](std::size_t index) const
+    {
+        return std::u16string_view(Text).substr(Starts[index], Starts[index + 1] - Starts[index]);
+    }
+    void Add(std::u16string_view word)
+    {
+        Text += word;
+        Starts.push_back(static_cast<std::uint32_t>(Text.size()));
+    }
+};
+
 struct TWordList {
     enum class EError {
         None,
@@ -35,7 +55,7 @@ struct TWordList {
     std::size_t Line = 0;  // 1-based, for NotUtf8 and ControlCharacter
     int Errno = 0;
     // Distinct, trimmed and in NFC, in the order of their first line.
-    std::vector<std::u16string> Words;
+    TWords Words;
 };
 
 // The words of a list's text. A line holds one word, or a dice number (ASCII digits), a tab or

@@ -40,7 +40,7 @@ TEST(WordListChoice, NamesAreDebiansListsAndAnythingElseAFile)
 
 TEST(WordListChoice, AMissingNamedListNamesItsPackage)
 {
-    std::vector<std::u16string> words;
+    TWords words;
     testing::internal::CaptureStderr();
     const std::optional<int> exit = ReadChosenWordList(
         {QStringLiteral("fr"), QStringLiteral("/nonexistent/french"), QStringLiteral("wfrench")},
@@ -49,7 +49,7 @@ TEST(WordListChoice, AMissingNamedListNamesItsPackage)
     EXPECT_EQ(exit, kExitUnreadable);
     EXPECT_EQ(said, "KeyWr: the word list 'fr' is not installed: install the Debian package "
                     "wfrench (/nonexistent/french is missing)\n");
-    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(words.Size(), 0u);
 }
 
 TEST(WordListChoice, CapitalisesTheFirstLetterAndNormalisesToNfc)

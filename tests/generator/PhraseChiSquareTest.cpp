@@ -20,14 +20,14 @@ constexpr int kPhrases = 51200;  // 50 a word at each position
 constexpr double kFalseAlarm = 1e-6;
 
 // "aaaa" to "abnj": the word's number in base 26.
-std::vector<std::u16string> LetterWords()
+TWords LetterWords()
 {
-    std::vector<std::u16string> words;
+    TWords words;
     for (std::size_t n = 0; n < kWords; ++n) {
         std::u16string word(4, u'a');
         for (std::size_t k = 4, v = n; k-- > 0; v /= 26)
             word[k] = static_cast<char16_t>(u'a' + v % 26);
-        words.push_back(word);
+        words.Add(word);
     }
     return words;
 }

@@ -36,9 +36,17 @@ std::vector<std::u16string> LetterWords(std::size_t count)
     return words;
 }
 
+TWords Listed(const std::vector<std::u16string>& words)
+{
+    TWords listed;
+    for (const std::u16string& word : words)
+        listed.Add(word);
+    return listed;
+}
+
 TStrength StrengthOf(const std::vector<std::u16string>& words, const TPhraseOptions& options)
 {
-    const CPhraseDraw draw(words, options, CapitalizeAscii);
+    const CPhraseDraw draw(Listed(words), options, CapitalizeAscii);
     EXPECT_EQ(draw.Problem(), CPhraseDraw::EProblem::None);
     return draw.Strength();
 }
@@ -118,7 +126,7 @@ TEST(PhraseDraw, SymbolsThatWordsOrSeparatorHoldAreLeftOut)
     auto words = LetterWords(1024);
     words.push_back(u"t-shirt");
     words.push_back(u"r2d2");
-    const CPhraseDraw draw(words, {.Separator = u".", .EveryClass = true}, CapitalizeAscii);
+    const CPhraseDraw draw(Listed(words), {.Separator = u".", .EveryClass = true}, CapitalizeAscii);
     ASSERT_EQ(draw.Problem(), CPhraseDraw::EProblem::None);
     EXPECT_EQ(draw.Numerals(), u"013456789");
     EXPECT_EQ(draw.Symbols().size(), 16u);
@@ -165,7 +173,7 @@ TEST(PhraseDraw, DrawsWhatTheBytesSay)
     };
     for (const TDrawCase& c : cases) {
         SCOPED_TRACE(c.rule);
-        const CPhraseDraw draw(words, c.options, CapitalizeAscii);
+        const CPhraseDraw draw(Listed(words), c.options, CapitalizeAscii);
         ASSERT_EQ(draw.Problem(), CPhraseDraw::EProblem::None);
         CScriptedRandom random(c.bytes);
         std::u16string phrase;
@@ -231,7 +239,7 @@ TEST(PhraseDraw, RefusesWhatCannotBeCountedExactly)
     };
     for (const TRefusalCase& c : cases) {
         SCOPED_TRACE(c.rule);
-        const CPhraseDraw draw(c.words, c.options, CapitalizeAscii);
+        const CPhraseDraw draw(Listed(c.words), c.options, CapitalizeAscii);
         EXPECT_EQ(draw.Problem(), c.problem);
         EXPECT_EQ(draw.Strength().Kind, TStrength::EKind::NoPassword);
     }
@@ -263,7 +271,7 @@ TEST(PhraseDraw, AcceptsWhatReadsOneWayOnly)
     };
     for (const TAcceptCase& c : cases) {
         SCOPED_TRACE(c.rule);
-        EXPECT_EQ(CPhraseDraw(c.words, c.options, CapitalizeAscii).Problem(),
+        EXPECT_EQ(CPhraseDraw(Listed(c.words), c.options, CapitalizeAscii).Problem(),
                   CPhraseDraw::EProblem::None);
     }
 }

@@ -86,10 +86,10 @@ TEST(WordList, ReadsEachLineFormat)
         SCOPED_TRACE(c.rule);
         const TWordList list = ParseWordList(c.text + NumberedWords(1024), NoChange);
         ASSERT_EQ(list.Error, TWordList::EError::None);
-        ASSERT_EQ(list.Words.size(), c.leading.size() + 1024);
-        EXPECT_EQ(std::vector(list.Words.begin(), list.Words.begin() + c.leading.size()),
-                  c.leading);
-        EXPECT_EQ(list.Words.back(), u"w1023");
+        ASSERT_EQ(list.Words.Size(), c.leading.size() + 1024);
+        for (std::size_t k = 0; k < c.leading.size(); ++k)
+            EXPECT_EQ(list.Words[k], c.leading[k]);
+        EXPECT_EQ(list.Words[list.Words.Size() - 1], u"w1023");
     }
 }
 
@@ -100,10 +100,10 @@ TEST(WordList, NoEmptyWordFromATrailingNewlineAndNoneLost)
         text.pop_back();  // the last newline
         const TWordList list = ParseWordList(text + ending, NoChange);
         ASSERT_EQ(list.Error, TWordList::EError::None);
-        ASSERT_EQ(list.Words.size(), 1024u);
-        EXPECT_EQ(list.Words.back(), u"w1023");
-        for (const std::u16string& word : list.Words)
-            EXPECT_FALSE(word.empty());
+        ASSERT_EQ(list.Words.Size(), 1024u);
+        EXPECT_EQ(list.Words[1023], u"w1023");
+        for (std::size_t k = 0; k < list.Words.Size(); ++k)
+            EXPECT_FALSE(list.Words[k].empty());
     }
 }
 
@@ -114,8 +114,8 @@ TEST(WordList, NormalisesToNfcBeforeDroppingRepeats)
     const TWordList list =
         ParseWordList("caf\xC3\xA9\ncafe\xCC\x81\n" + NumberedWords(1023), TFakeNormalizer{&asked});
     ASSERT_EQ(list.Error, TWordList::EError::None);
-    EXPECT_EQ(list.Words.size(), 1024u);
-    EXPECT_EQ(list.Words.front(), u"café");
+    EXPECT_EQ(list.Words.Size(), 1024u);
+    EXPECT_EQ(list.Words[0], u"café");
     EXPECT_EQ(asked, std::vector<std::u16string>{u"cafe\u0301"});
 }
 
@@ -156,7 +156,7 @@ TEST(WordList, RefusesWithTheLine)
         EXPECT_EQ(list.Line, c.line);
     }
     // The distinct count is what is reported.
-    EXPECT_EQ(ParseWordList(NumberedWords(1023) + NumberedWords(1023), NoChange).Words.size(),
+    EXPECT_EQ(ParseWordList(NumberedWords(1023) + NumberedWords(1023), NoChange).Words.Size(),
               1023u);
     EXPECT_EQ(ParseWordList(NumberedWords(1024), NoChange).Error, TWordList::EError::None);
 }
@@ -180,8 +180,8 @@ TEST_F(WordListFile, ReadsARegularFileAsItsText)
     std::ofstream(path) << "11111\tabacus\n" << NumberedWords(1024);
     const TWordList list = ReadWordList(path, NoChange);
     ASSERT_EQ(list.Error, TWordList::EError::None);
-    EXPECT_EQ(list.Words.size(), 1025u);
-    EXPECT_EQ(list.Words.front(), u"abacus");
+    EXPECT_EQ(list.Words.Size(), 1025u);
+    EXPECT_EQ(list.Words[0], u"abacus");
 }
 
 TEST_F(WordListFile, RefusesWhatIsNoRegularFileAtOnce)
