@@ -82,8 +82,8 @@ private:
     std::size_t m_WordCount = 0;
     // Every word's form as printed, one after another: the words as listed, then (when
     // capitalising) the same words capitalised.
-    std::u16string m_Forms;
-    std::vector<std::uint32_t> m_Starts;  // where each form starts, and where the last one ends
+    TWords::TText m_Forms;
+    TWords::TStarts m_Starts;  // where each form starts, and where the last one ends
     CUniformIndex m_WordIndex{1};
     CUniformIndex m_PlaceIndex{1};
     CUniformIndex m_NumeralIndex{1};

@@ -123,7 +123,8 @@ TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
     list.Words.Starts.reserve(lines + 1);
     // The words kept, by open addressing: a slot holds a word's number plus one, 0 when empty.
     // A node-based set would cost an allocation and a few cache misses a word.
-    std::vector<std::uint32_t> slots(std::bit_ceil(2 * lines + 2), 0);
+    std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>> slots(
+        std::bit_ceil(2 * lines + 2), 0);
     const std::size_t mask = slots.size() - 1;
 
     std::u16string decoded;
@@ -187,7 +188,8 @@ TWordList ReadWordList(const std::string& path, const TNormalizer& normalize)
         return Failed(TWordList::EError::TooLarge);
 
     // One byte past the limit, to see a file that grew after fstat.
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::basic_string<char, std::char_traits<char>, CHugePageAllocator<char>> bytes(
+        static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {

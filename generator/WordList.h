@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "generator/HugePages.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,8 +26,12 @@ using TNormalizer = std::function<std::u16string(std::u16string_view)>;
 // a word, and a fresh process touches as little memory as it can (a page fault costs more here
 // than the rest of reading a list).
 struct TWords {
-    std::u16string Text;
-    std::vector<std::uint32_t> Starts{0};  // where each word starts, and where the last one ends
+    using TText =
+        std::basic_string<char16_t, std::char_traits<char16_t>, CHugePageAllocator<char16_t>>;
+    using TStarts = std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>>;
+
+    TText Text;
+    TStarts Starts{0};  // where each word starts, and where the last one ends
 
     std::size_t Size() const { return Starts.size() - 1; }
     std::u16string_view operator[](std::size_t index) const
