@@ -29,7 +29,8 @@ picture_sources="controls/GifWalker.cpp controls/PictureLoader.cpp controls/Pict
 picture_sources+=" controls/AnimationClock.cpp controls/GifAnimation.cpp fuzz/PictureFuzzTarget.cpp"
 
 wordlist_sources="generator/WordList.cpp generator/PhraseDraw.cpp generator/UniqueDecoding.cpp"
-wordlist_sources+=" generator/UniformIndex.cpp generator/PasswordRules.cpp"
+wordlist_sources+=" generator/UniformIndex.cpp generator/PasswordRules.cpp generator/PasswordSet.cpp"
+wordlist_sources+=" generator/HugePages.cpp"
 wordlist_sources+=" fuzz/WordListFuzzTarget.cpp"
 
 # name | sources | corpus | dictionary | further compiler flags
