@@ -39,14 +39,6 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
     return parts;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines = Split(text, "\n");
-    EXPECT_EQ(lines.back(), "") << "output ends in a newline";
-    lines.pop_back();
-    return lines;
-}
-
 // The words of a Debian list as it lies on disk: the last field of each line.
 std::set<std::string> DebianWords(const char* path)
 {
