@@ -2,6 +2,7 @@
 #include "cli/OptionRooms.h"
 
 #include "cli/ClassOptions.h"
+#include "cli/PhraseOptions.h"
 
 namespace kw {
 
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<COptionRoom>> MakeOptionRooms()
 {
     std::vector<std::unique_ptr<COptionRoom>> rooms;
     rooms.push_back(std::make_unique<CClassOptions>());
+    rooms.push_back(std::make_unique<CPhraseOptions>());
     return rooms;
 }
 

@@ -28,10 +28,16 @@ qt_gui="-fPIC $(pkg-config --cflags Qt6Gui | sed 's/-I/-isystem /g') $(pkg-confi
 picture_sources="controls/GifWalker.cpp controls/PictureLoader.cpp controls/PictureSurface.cpp"
 picture_sources+=" controls/AnimationClock.cpp controls/GifAnimation.cpp fuzz/PictureFuzzTarget.cpp"
 
+wordlist_sources="generator/WordList.cpp generator/PhraseDraw.cpp generator/UniqueDecoding.cpp"
+wordlist_sources+=" generator/UniformIndex.cpp generator/PasswordRules.cpp generator/PasswordSet.cpp"
+wordlist_sources+=" generator/HugePages.cpp"
+wordlist_sources+=" fuzz/WordListFuzzTarget.cpp"
+
 # name | sources | corpus | dictionary | further compiler flags
 targets=(
   "gif_walker|controls/GifWalker.cpp fuzz/GifWalkerFuzzTarget.cpp|fuzz/corpus/gif|fuzz/gif.dict|"
   "picture|$picture_sources|fuzz/corpus/picture|fuzz/picture.dict|$qt_gui"
+  "wordlist|$wordlist_sources|fuzz/corpus/wordlist|fuzz/wordlist.dict|"
 )
 
 only=${FUZZ_TARGETS:-}
