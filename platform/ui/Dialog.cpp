@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QScreen>
 #include <cmath>
 #include <vector>
@@ -74,6 +75,16 @@ public:
     void reject() override { m_Owner.OnCancel(); }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // QDialog centres a window without a parent on the screen, so two programs started
+        // together would open exactly over each other: the window manager places it instead.
+        if (parentWidget())
+            QDialog::showEvent(event);
+        else
+            QWidget::showEvent(event);
+    }
+
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         if (CSystemMenu* menu = m_Owner.GetSystemMenu())

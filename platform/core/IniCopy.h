@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/core/Profile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace kw {
+
+// INI bytes copied into a private file that no other process sees, read and written through
+// QSettings. QSettings keeps what it has read of each file name for the whole process and reads
+// a file again only when its size or time differ, which two quick writes of the same size can
+// hide; a file name of its own for every copy makes it parse exactly these bytes.
+class CIniCopy final : public IProfile {
+public:
+    // Null when the private file cannot be made.
+    static std::unique_ptr<CIniCopy> Of(const QByteArray& bytes);
+
+    // The bytes the copy was made of.
+    const QByteArray& Source() const { return m_Source; }
+    // The copy's bytes now, after its writes; nullopt when they cannot be read back.
+    std::optional<QByteArray> Bytes() const;
+
+    int GetProfileInt(const QString& section, const QString& key, int defaultValue) override;
+    QString GetProfileString(const QString& section, const QString& key,
+                             const QString& defaultValue) override;
+    bool HoldsProfileInt(const QString& section, const QString& key) override;
+    bool HoldsProfileString(const QString& section, const QString& key) override;
+    bool WriteProfileInt(const QString& section, const QString& key, int value) override;
+    bool WriteProfileString(const QString& section, const QString& key,
+                            const QString& value) override;
+
+private:
+    CIniCopy(QByteArray source, QString fileName);
+    std::optional<int> FindInt(const QString& section, const QString& key) const;
+    std::optional<QString> FindText(const QString& section, const QString& key) const;
+
+    QTemporaryDir m_Folder;
+    QByteArray m_Source;
+    QString m_FileName;
+};
+
+}  // namespace kw
