@@ -46,8 +46,8 @@ private:
     QVariant ValueOf(const TSetting& setting) const;
     bool Holds(IProfile& profile, const TSetting& setting) const;
 
-    std::vector<QVariant> m_Start;  // each entry's starting value, in table order; empty before Load
-
+    std::vector<QVariant>
+        m_Start;  // each entry's starting value, in table order; empty before Load
 };
 
 }  // namespace kw

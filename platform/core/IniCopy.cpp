@@ -197,8 +197,7 @@ bool CIniCopy::WriteProfileInt(const QString& section, const QString& key, int v
     return WriteEntry(m_FileName, EntryPath(section, key), QString::number(value));
 }
 
-bool CIniCopy::WriteProfileString(const QString& section, const QString& key,
-                                  const QString& value)
+bool CIniCopy::WriteProfileString(const QString& section, const QString& key, const QString& value)
 {
     return WriteEntry(m_FileName, EntryPath(section, key), value);
 }

@@ -118,8 +118,9 @@ bool CIniProfile::Update(const std::function<bool(IProfile& now)>& edit)
         return false;
 
     const TStoredFile file = ReadStoredFile(m_FileName);
-    if (file.FileState == TStoredFile::State::Regular ? !MayWrite(m_FileName)
-                                                      : file.FileState != TStoredFile::State::Missing)
+    if (file.FileState == TStoredFile::State::Regular
+            ? !MayWrite(m_FileName)
+            : file.FileState != TStoredFile::State::Missing)
         return false;
     const std::unique_ptr<CIniCopy> copy = CIniCopy::Of(file.Bytes);
     if (!copy || !edit(*copy))

@@ -17,8 +17,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <cmath>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ListCtrl.h"
 
+#include "platform/ui/ListAutoScroll.h"
 #include "platform/ui/ListColumnWidth.h"
 #include "platform/ui/ListColumns.h"
 
@@ -36,6 +37,8 @@ void NotifyAccessible(QWidget* list, int row, QAccessible::Event what)
 CListCtrl::CListCtrl(QWidget* parent)
     : QListView(parent)
     , m_ColumnWidth(new CListColumnWidth(*this))
+    , m_AutoScroll(new CListAutoScroll(
+          *this, [this](QPoint point, Qt::KeyboardModifiers keys) { DragAgain(point, keys); }))
 {
     setItemDelegate(m_ColumnWidth);
     setFlow(QListView::TopToBottom);
@@ -212,6 +215,10 @@ QModelIndex CListCtrl::indexAt(const QPoint& point) const
 
 void CListCtrl::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
+    // While a selection is dragged the list moves only by its auto-scroll: scrolled to each row
+    // the pointer reaches, it would move under the pointer and stop a column short.
+    if (state() == DragSelectingState)
+        return;
     const QRect rect = visualRect(index);
     if (!rect.isValid())
         return;
@@ -248,7 +255,8 @@ QModelIndex CListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return Row(0);
-    // Up and down stay within a column; left and right keep the height in the next column.
+    // Up and down go on into the next or previous column; left and right keep the height in the
+    // next column.
     const int row = current.row();
     const int inColumn = row % columns.perColumn;
     const int page = std::max(1, viewport()->height() / columns.item.height() - 1);
@@ -256,11 +264,11 @@ QModelIndex CListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     switch (action) {
     case MoveUp:
     case MovePrevious:
-        target = inColumn > 0 ? row - 1 : row;
+        target = row - 1;
         break;
     case MoveDown:
     case MoveNext:
-        target = inColumn + 1 < columns.perColumn ? row + 1 : row;
+        target = row + 1;
         break;
     case MovePageUp:
         target = row - std::min(inColumn, page);
@@ -321,6 +329,11 @@ void CListCtrl::mousePressEvent(QMouseEvent* event)
 void CListCtrl::mouseMoveEvent(QMouseEvent* event)
 {
     QAbstractItemView::mouseMoveEvent(event);
+    if (state() == DragSelectingState) {
+        // Our own auto-scroll, which goes on while the pointer stays at the edge, not Qt's.
+        stopAutoScroll();
+        m_AutoScroll->PointerAt(event->position().toPoint(), event->modifiers());
+    }
     if (state() != DragSelectingState || !isSelectionRectVisible() ||
         selectionMode() == SingleSelection || selectionMode() == NoSelection)
         return;
@@ -329,8 +342,21 @@ void CListCtrl::mouseMoveEvent(QMouseEvent* event)
     m_Band = band;
 }
 
+void CListCtrl::DragAgain(QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    if (state() != DragSelectingState) {
+        m_AutoScroll->Stop();
+        return;
+    }
+    const QPointF global = viewport()->mapToGlobal(QPointF(point));
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), window()->mapFromGlobal(global), global,
+                     Qt::NoButton, Qt::LeftButton, modifiers);
+    mouseMoveEvent(&move);
+}
+
 void CListCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
+    m_AutoScroll->Stop();
     QAbstractItemView::mouseReleaseEvent(event);
     if (m_Band.isValid()) {
         viewport()->update(BandInViewport().adjusted(-1, -1, 1, 1));

@@ -17,8 +17,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kw {
