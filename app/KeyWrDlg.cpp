@@ -133,13 +133,6 @@ bool CKeyWrDlg::OnInitDialog()
     SetBlackOnWhite();
     AttachStrengthTip(*this);
     SetUpBanner();
-
-    // The user starts from what the controls show. A stored value they could not show as it
-    // was (a level out of range, say) is no change of the user's: it is not stored over a
-    // value another window may store meanwhile.
-    for (const TAnyOptionLink& link : kOptionLinks)
-        std::visit([this](auto l) { theSettings.*l.Setting = this->*l.Option; }, link);
-    theSettings.SetUnchanged();
     return true;
 }
 

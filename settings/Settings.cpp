@@ -21,10 +21,10 @@ void CSettings::Load(IProfile& profile)
             break;
         }
     }
-    SetUnchanged();
+    RememberStart();
 }
 
-void CSettings::SetUnchanged()
+void CSettings::RememberStart()
 {
     m_Start.clear();
     for (const TSetting& setting : m_Table)
@@ -71,7 +71,7 @@ bool CSettings::Save(IProfile& profile)
         return true;
     });
     if (saved)
-        SetUnchanged();
+        RememberStart();
     return saved;
 }
 

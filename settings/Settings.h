@@ -25,12 +25,10 @@ public:
     // Every entry takes its stored value, or its default when that is absent or unreadable.
     // What it takes is the value the entry starts from.
     void Load(IProfile& profile);
-    // From now on the entries start from the values they hold now: what the program did to them
-    // since loading (brought a value into range, say) is not a change of the user's.
-    void SetUnchanged();
-    // Writes, in one update of the profile as it is stored at that moment, each entry that has
-    // changed since it started, and each entry the profile holds no readable value for; every
-    // entry counts as changed before the first Load. Another process's values of the entries
+    // Writes, in one update of the profile as it is stored at that moment, each entry that
+    // differs from the value it started from, and each entry the profile holds no readable value
+    // for; every entry counts as changed before the first Load. A value the program brought
+    // into range counts as changed, which mends the file. Another process's values of the entries
     // left unchanged here, and everything outside the table, stay as they are stored. Stops at
     // the first write that fails and returns false; the profile then stays as it was.
     bool Save(IProfile& profile);
@@ -43,6 +41,8 @@ protected:
     QString m_Section;
 
 private:
+    // The values held now become the ones the entries start from.
+    void RememberStart();
     QVariant ValueOf(const TSetting& setting) const;
     bool Holds(IProfile& profile, const TSetting& setting) const;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Dialog.h"
 
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Translation.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/ControlEvents.h"
@@ -15,11 +16,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kw {
@@ -77,12 +81,23 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        // QDialog centres a window without a parent on the screen, so two programs started
-        // together would open exactly over each other: the window manager places it instead.
-        if (parentWidget())
-            QDialog::showEvent(event);
-        else
-            QWidget::showEvent(event);
+        QDialog::showEvent(event);
+        // QDialog centres a window of its own on the screen, where the window manager leaves
+        // it: a second copy of the program started meanwhile opens one step lower and to the
+        // right, as far as the screen allows, rather than exactly over the first.
+        if (parentWidget() || event->spontaneous())
+            return;
+        if (!m_Slot)
+            m_Slot.emplace(QStringLiteral("keywright-window"), CInstanceSlot::DefaultFolder());
+        const QScreen* screen = this->screen();
+        if (m_Slot->Number() == 0 || !screen)
+            return;
+        const int step = 2 * QFontMetrics(font()).height();
+        const QRect area = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint moved = frame.topLeft() + QPoint(step, step) * m_Slot->Number();
+        move(std::min(moved.x(), std::max(area.left(), area.right() + 1 - frame.width())),
+             std::min(moved.y(), std::max(area.top(), area.bottom() + 1 - frame.height())));
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override
@@ -93,6 +108,7 @@ protected:
 
 private:
     CDialog& m_Owner;
+    std::optional<CInstanceSlot> m_Slot;
 };
 
 CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)

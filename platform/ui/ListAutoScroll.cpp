@@ -22,7 +22,8 @@ bool Advance(QScrollBar* bar, int direction, int steps)
     if (direction == 0)
         return false;
     const int single = std::max(1, bar->singleStep());
-    const int step = std::min(single * (1 + steps / kStepsPerSpeedUp), std::max(single, bar->pageStep()));
+    const int step =
+        std::min(single * (1 + steps / kStepsPerSpeedUp), std::max(single, bar->pageStep()));
     const int before = bar->value();
     bar->setValue(before + direction * step);
     return bar->value() != before;

@@ -142,9 +142,9 @@ TEST_F(ListNavigationTest, ADragHeldAtAnEdgeScrollsToTheEndAndTheSelectionFollow
         bar->setValue(row.StartValue < 0 ? bar->maximum() : row.StartValue);
         // The drag begins in the first row of a column, and the band reaches the bottom.
         const QPoint from = row.ToTheEnd ? list.visualRect(model.index(0)).center()
-                                         : list.indexAt(QPoint(area.right() - 20, 2)).isValid()
-                                               ? QPoint(area.right() - 20, 2)
-                                               : QPoint(area.center().x(), 2);
+                            : list.indexAt(QPoint(area.right() - 20, 2)).isValid()
+                                ? QPoint(area.right() - 20, 2)
+                                : QPoint(area.center().x(), 2);
         const int fromRow = list.indexAt(from).row();
         ASSERT_GE(fromRow, 0);
         Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);

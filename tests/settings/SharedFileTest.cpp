@@ -4,7 +4,6 @@
 // are no regular file.
 #include "tests/settings/KeyWrValues.h"
 #include "tests/settings/QtPrint.h"
-#include "tests/settings/ScriptedProfile.h"
 #include "tests/settings/TestFiles.h"
 
 #include "platform/core/IniProfile.h"
@@ -244,37 +243,6 @@ TEST_F(SharedFileTest, ALinkedFileStaysALink)
     ASSERT_TRUE(window.Settings.Save(window.Profile));
     EXPECT_TRUE(QFileInfo(file).isSymLink());
     EXPECT_EQ(LoadFrom(FreshCopy(target)), DefaultsWith({{kLength, 20}}));
-}
-
-// What the program itself made of a loaded value before the user saw it (a value brought into
-// range) is not stored; what the user changes afterwards is, and so is an entry the store lacks.
-TEST(SettingsStart, ValuesTheProgramSetBeforeTheUserBeganAreNoChange)
-{
-    ScriptedProfile profile;
-    for (const auto& [key, value] : Defaults())
-        profile.Stored[key] = value;
-    profile.Stored[QStringLiteral("PrononceValue")] = 7;
-    profile.Stored.erase(QStringLiteral("BannerClicked"));
-    CKeyWrSettings settings;
-    settings.Load(profile);
-    settings.PrononceValue = 2;
-    settings.SetUnchanged();
-    settings.LengthValue = 20;
-    profile.Calls.clear();
-
-    ASSERT_TRUE(settings.Save(profile));
-    std::vector<ScriptedProfile::Call> writes;
-    for (const ScriptedProfile::Call& call : profile.Calls) {
-        if (call.Operation.startsWith(QStringLiteral("Write")))
-            writes.push_back(call);
-    }
-    const std::vector<ScriptedProfile::Call> expected = {
-        {QStringLiteral("WriteInt"), QStringLiteral("Settings"), kLength, 20},
-        {QStringLiteral("WriteInt"), QStringLiteral("Settings"), QStringLiteral("BannerClicked"),
-         0},
-    };
-    EXPECT_EQ(writes, expected);
-    EXPECT_EQ(profile.Stored[QStringLiteral("PrononceValue")], 7);
 }
 
 }  // namespace kw
