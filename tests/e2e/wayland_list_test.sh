@@ -41,8 +41,12 @@ keys -k Home -M shift $(repeat '-k Down' 12 | tr '\n' ' ') -m shift
 expect_rows "Shift+Down x12" 0 12
 
 # drag FROM_X TO_X: from the first row line at FROM_X to TO_X at the window's bottom edge, held.
+# The virtual pointer stays on the output: past an edge of the window means up to the output's.
 drag() {
-  local y bottom
+  local y bottom to=$2 width=${LAYOUT_SIZE%x*}
+  to=$(( to < 0 ? 0 : to >= width ? width - 1 : to ))
+  [ "$to" -lt "$WIN_X" ] || [ "$to" -ge $(( WIN_X + WIN_W )) ] || fail "no room beside the window on the output"
+  set -- "$1" "$to" "$3"
   y=$(row0_y)
   bottom=$(( WIN_Y + WIN_H - 3 ))
   pointer move "$1" "$y"
