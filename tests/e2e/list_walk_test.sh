@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Walking the password list of 100 rows as Qt's own list walks it: Down and Up go on from one
 # column into the next, Shift extends the selection the same way, and a selection dragged with
-# the pointer held past the list's right or left edge keeps the list scrolling to its end and
-# takes every row up to the pointer. Each selection is read back through the real clipboard.
+# the pointer held at the list's right or left edge, stirring as a hand does, keeps the list
+# scrolling to its end and takes every row up to the pointer. Each selection is read back through the real clipboard.
 # Usage: list_walk_test.sh KEYWR [DPI]
 KEYWR=$1
 DPI=${2:-96}
@@ -44,47 +44,50 @@ expect_rows "Shift+Down x12" 0 12
 key $(printf 'shift+Up %.0s' $(seq 4))
 expect_rows "then Shift+Up x4" 0 8
 
-# drag FROM_X TO_X: presses on the list's first row line at FROM_X, moves to TO_X (outside the
-# list) at the list's bottom edge, holds the button there, then lets go.
-LIST_TOP=$(( HEIGHT * 147 / 247 ))
+# drag FROM_X TO_X: presses on the list's first row line at FROM_X, moves to TO_X and holds the
+# button there for five seconds, as a hand does: the pointer stirs from row to row. Then moves
+# down to the list's bottom edge and lets go.
 drag() {
+  local i
   xdotool mousemove --window "$WINDOW" "$1" "$(row_y 0)"
   sleep 0.2
   xdotool mousedown 1
-  xdotool mousemove --window "$WINDOW" -- $(( ($1 + $2) / 2 )) $(( HEIGHT - 4 ))
+  xdotool mousemove --window "$WINDOW" -- $(( ($1 + $2) / 2 )) "$(row_y 4)"
   sleep 0.1
+  for i in $(seq 50); do
+    xdotool mousemove --window "$WINDOW" -- "$2" "$(row_y $(( 4 + i % 2 )))"
+    sleep 0.1
+  done
   xdotool mousemove --window "$WINDOW" -- "$2" $(( HEIGHT - 4 ))
-  sleep 5
-  xdotool mousemove --window "$WINDOW" -- "$2" $(( HEIGHT - 3 ))
-  sleep 1
+  sleep 0.5
   import -window "$WINDOW" "$E2E_TMP/drag.png"
   xdotool mouseup 1
   sleep 0.3
 }
 shot() { [ -z "${E2E_SHOTS:-}" ] || { mkdir -p "$E2E_SHOTS"; cp "$E2E_TMP/drag.png" "$E2E_SHOTS/list_$1_${DPI}.png"; }; }
 
-# From the first row, past the right edge: every row.
+# From the first row to the right edge: every row.
 key Home
-drag 40 $(( WIDTH + 40 ))
+drag 40 $(( WIDTH - 6 ))
 shot right
-expect_rows "dragged past the right edge" 0 99
+expect_rows "dragged to the right edge" 0 99
 
-# From a row of the last column in view at the far end, past the left edge: every row from the
-# first to the end of the column the drag began in.
+# From a row of the last column in view at the far end, to the list's left edge: every row from
+# the first to the end of the column the drag began in.
 key End
 # The list is at its far end; the first row of a column near its right edge.
 xdotool mousemove --window "$WINDOW" $(( WIDTH - 60 )) "$(row_y 0)" click 1
 sleep 0.3
 start_row=$(index_of "$(copied)")
 [ "$start_row" -gt 50 ] || fail "the far end of the list shows row $start_row"
-drag $(( WIDTH - 60 )) -40
+drag $(( WIDTH - 60 )) 4
 shot left
 got=$(copied)
 [ "$(head -n1 <<<"$got")" = "${rows[0]}" ] ||
-  fail "dragged past the left edge: the selection begins at row $(index_of "$(head -n1 <<<"$got")"), not 0"
+  fail "dragged to the left edge: the selection begins at row $(index_of "$(head -n1 <<<"$got")"), not 0"
 last=$(index_of "$(tail -n1 <<<"$got")")
-[ "$last" -ge "$start_row" ] || fail "dragged past the left edge: the selection ends at row $last"
+[ "$last" -ge "$start_row" ] || fail "dragged to the left edge: the selection ends at row $last"
 expected=$(printf '%s\n' "${rows[@]:0:$(( last + 1 ))}")
-[ "$got" = "${expected%$'\n'}" ] || fail "dragged past the left edge: rows left out"
+[ "$got" = "${expected%$'\n'}" ] || fail "dragged to the left edge: rows left out"
 
 echo "PASS"

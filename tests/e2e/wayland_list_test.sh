@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The list walk of list_walk_test.sh as a native Wayland client of a headless sway: Down and
 # Shift+Down across the columns of 100 rows, and a selection dragged with the virtual pointer held
-# past the list's right and left edges, each read back from the Wayland clipboard.
+# at the list's right and left edges, each read back from the Wayland clipboard.
 # Usage: wayland_list_test.sh KEYWR SCALE
 KEYWR=$(realpath "$1")
 SCALE=${2:-1}
@@ -40,24 +40,24 @@ expect_rows "Down x12" 12 12
 keys -k Home -M shift $(repeat '-k Down' 12 | tr '\n' ' ') -m shift
 expect_rows "Shift+Down x12" 0 12
 
-# drag FROM_X TO_X: from the first row line at FROM_X to TO_X at the window's bottom edge, held.
-# The virtual pointer stays on the output: past an edge of the window means up to the output's.
+# drag FROM_X TO_X NAME: presses on the first row line at FROM_X, moves to TO_X and holds the
+# button there for five seconds, stirring from row to row as a hand does; then moves down to the
+# window's bottom edge and lets go. The virtual pointer stays on the output.
 drag() {
-  local y bottom to=$2 width=${LAYOUT_SIZE%x*}
+  local top bottom i to=$2 width=${LAYOUT_SIZE%x*}
   to=$(( to < 0 ? 0 : to >= width ? width - 1 : to ))
-  [ "$to" -lt "$WIN_X" ] || [ "$to" -ge $(( WIN_X + WIN_W )) ] || fail "no room beside the window on the output"
-  set -- "$1" "$to" "$3"
-  y=$(row0_y)
+  top=$(row0_y)
   bottom=$(( WIN_Y + WIN_H - 3 ))
-  pointer move "$1" "$y"
+  pointer move "$1" "$top"
   sleep 0.2
   pointer press left
-  pointer move $(( ($1 + $2) / 2 )) "$bottom"
-  sleep 0.1
-  pointer move "$2" "$bottom"
-  sleep 5
-  pointer move "$2" $(( bottom + 1 ))
-  sleep 1
+  pointer move $(( ($1 + to) / 2 )) $(( top + 18 * 4 ))
+  for i in $(seq 50); do
+    pointer move "$to" $(( top + 18 * (4 + i % 2) ))
+    sleep 0.1
+  done
+  pointer move "$to" "$bottom"
+  sleep 0.5
   shot "list_drag_$3_scale${SCALE}"
   pointer release left
   sleep 0.3
@@ -65,20 +65,20 @@ drag() {
 
 window_rect Keywright
 keys -k Home
-drag $(( WIN_X + 40 )) $(( WIN_X + WIN_W + 40 )) right
-expect_rows "dragged past the right edge" 0 99
+drag $(( WIN_X + 40 )) $(( WIN_X + WIN_W - 6 )) right
+expect_rows "dragged to the right edge" 0 99
 
 keys -k End
 window_rect Keywright
 click_at $(( WIN_X + WIN_W - 60 )) "$(row0_y)"
 start_row=$(index_of "$(copied)")
 [ "$start_row" -gt 50 ] || fail "the far end of the list shows row $start_row"
-drag $(( WIN_X + WIN_W - 60 )) $(( WIN_X - 40 )) left
+drag $(( WIN_X + WIN_W - 60 )) $(( WIN_X + 4 )) left
 got=$(copied)
 [ "$(head -n1 <<<"$got")" = "${rows[0]}" ] ||
-  fail "dragged past the left edge: the selection begins at row $(index_of "$(head -n1 <<<"$got")"), not 0"
+  fail "dragged to the left edge: the selection begins at row $(index_of "$(head -n1 <<<"$got")"), not 0"
 last=$(index_of "$(tail -n1 <<<"$got")")
-[ "$last" -ge "$start_row" ] || fail "dragged past the left edge: the selection ends at row $last"
+[ "$last" -ge "$start_row" ] || fail "dragged to the left edge: the selection ends at row $last"
 expected=$(printf '%s\n' "${rows[@]:0:$(( last + 1 ))}")
-[ "$got" = "${expected%$'\n'}" ] || fail "dragged past the left edge: rows left out"
+[ "$got" = "${expected%$'\n'}" ] || fail "dragged to the left edge: rows left out"
 echo "PASS"

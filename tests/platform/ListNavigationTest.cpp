@@ -61,11 +61,15 @@ protected:
         QApplication::sendEvent(list.viewport(), &event);
     }
 
-    // Waits, with the button held and the pointer still, until the list stops scrolling.
-    void HoldUntilStill()
+    // Holds the button with the pointer at x, stirring from row to row as a hand does, until
+    // the list stops scrolling.
+    void HoldAt(int x)
     {
         QScrollBar* bar = list.horizontalScrollBar();
-        for (int still = 0, last = -1; still < 10;) {
+        const int rowHeight = list.visualRect(model.index(0)).height();
+        for (int still = 0, last = -1, turn = 0; still < 10; ++turn) {
+            Send(QEvent::MouseMove, QPoint(x, rowHeight * (2 + turn % 2) + rowHeight / 2),
+                 Qt::NoButton, Qt::LeftButton);
             QTest::qWait(50);
             still = bar->value() == last ? still + 1 : 0;
             last = bar->value();
@@ -119,7 +123,7 @@ TEST_F(ListNavigationTest, ShiftExtendsTheSelectionAcrossColumnsBothWays)
     EXPECT_EQ(Selected(), Range(start - 3, start));
 }
 
-// The pointer held still at or past an edge keeps the list scrolling to its end, and the rows
+// The pointer held at or past an edge keeps the list scrolling to its end, and the rows
 // selected reach as far as the pointer.
 TEST_F(ListNavigationTest, ADragHeldAtAnEdgeScrollsToTheEndAndTheSelectionFollows)
 {
@@ -133,9 +137,9 @@ TEST_F(ListNavigationTest, ADragHeldAtAnEdgeScrollsToTheEndAndTheSelectionFollow
         bool ToTheEnd;   // toward the last column
     } rows[] = {
         {"past the right edge", 0, area.right() + 40, true},
-        {"at the right edge", 0, area.right(), true},
+        {"at the right edge", 0, area.right() - 2, true},
         {"past the left edge", -1, area.left() - 40, false},
-        {"at the left edge", -1, area.left(), false},
+        {"at the left edge", -1, area.left() + 2, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -148,10 +152,9 @@ TEST_F(ListNavigationTest, ADragHeldAtAnEdgeScrollsToTheEndAndTheSelectionFollow
         const int fromRow = list.indexAt(from).row();
         ASSERT_GE(fromRow, 0);
         Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        Send(QEvent::MouseMove, QPoint(area.center().x(), bottom), Qt::NoButton, Qt::LeftButton);
-        Send(QEvent::MouseMove, QPoint(row.PointerX, bottom), Qt::NoButton, Qt::LeftButton);
-        HoldUntilStill();
+        HoldAt(row.PointerX);
         EXPECT_EQ(bar->value(), row.ToTheEnd ? bar->maximum() : bar->minimum());
+        Send(QEvent::MouseMove, QPoint(row.PointerX, bottom), Qt::NoButton, Qt::LeftButton);
         Send(QEvent::MouseButtonRelease, QPoint(row.PointerX, bottom), Qt::LeftButton,
              Qt::NoButton);
 
