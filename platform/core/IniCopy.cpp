@@ -3,6 +3,7 @@
 
 #include "platform/core/StoredFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QVariant>
@@ -122,22 +123,35 @@ bool WriteEntry(const QString& fileName, const QString& path, const QVariant& va
 
 }  // namespace
 
-std::unique_ptr<CIniCopy> CIniCopy::Of(const QByteArray& bytes)
+std::unique_ptr<CIniCopy> CIniCopy::Of(const QByteArray& bytes, const QString& nearFolder)
 {
-    std::unique_ptr<CIniCopy> copy(new CIniCopy(bytes, QString()));
-    if (!copy->m_Folder.isValid())
-        return nullptr;
-    copy->m_FileName = copy->m_Folder.filePath(QStringLiteral("copy.ini"));
-    QFile file(copy->m_FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        return nullptr;
-    return copy;
+    // QDir::tempPath() is empty when TMPDIR names no folder; an empty template would put the
+    // copy at the root.
+    const QString temporary = QDir::tempPath();
+    for (const QString& folder : {temporary, nearFolder}) {
+        if (folder.isEmpty())
+            continue;
+        std::unique_ptr<CIniCopy> copy(
+            new CIniCopy(bytes, QDir(folder).filePath(QStringLiteral(".keywright-XXXXXX"))));
+        if (copy->Write(bytes))
+            return copy;
+    }
+    return nullptr;
 }
 
-CIniCopy::CIniCopy(QByteArray source, QString fileName)
-    : m_Source(std::move(source))
-    , m_FileName(std::move(fileName))
+CIniCopy::CIniCopy(QByteArray source, const QString& folderTemplate)
+    : m_Folder(folderTemplate)
+    , m_Source(std::move(source))
+    , m_FileName(m_Folder.filePath(QStringLiteral("copy.ini")))
 {}
+
+bool CIniCopy::Write(const QByteArray& bytes)
+{
+    if (!m_Folder.isValid())
+        return false;
+    QFile file(m_FileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
 
 std::optional<QByteArray> CIniCopy::Bytes() const
 {

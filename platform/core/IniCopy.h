@@ -18,8 +18,9 @@ namespace kw {
 // hide; a file name of its own for every copy makes it parse exactly these bytes.
 class CIniCopy final : public IProfile {
 public:
-    // Null when the private file cannot be made.
-    static std::unique_ptr<CIniCopy> Of(const QByteArray& bytes);
+    // The private file goes to the temporary folder, or, when none can be made there (a full
+    // /tmp), to nearFolder. Null when neither can hold it.
+    static std::unique_ptr<CIniCopy> Of(const QByteArray& bytes, const QString& nearFolder);
 
     // The bytes the copy was made of.
     const QByteArray& Source() const { return m_Source; }
@@ -36,7 +37,8 @@ public:
                             const QString& value) override;
 
 private:
-    CIniCopy(QByteArray source, QString fileName);
+    CIniCopy(QByteArray source, const QString& folderTemplate);
+    bool Write(const QByteArray& bytes);
     std::optional<int> FindInt(const QString& section, const QString& key) const;
     std::optional<QString> FindText(const QString& section, const QString& key) const;
 

@@ -68,7 +68,7 @@ CIniCopy* CIniProfile::Now()
         return nullptr;
     }
     if (!m_Read || m_Read->Source() != file.Bytes)
-        m_Read = CIniCopy::Of(file.Bytes);
+        m_Read = CIniCopy::Of(file.Bytes, QFileInfo(m_FileName).absolutePath());
     return m_Read.get();
 }
 
@@ -122,7 +122,8 @@ bool CIniProfile::Update(const std::function<bool(IProfile& now)>& edit)
             ? !MayWrite(m_FileName)
             : file.FileState != TStoredFile::State::Missing)
         return false;
-    const std::unique_ptr<CIniCopy> copy = CIniCopy::Of(file.Bytes);
+    const std::unique_ptr<CIniCopy> copy =
+        CIniCopy::Of(file.Bytes, QFileInfo(m_FileName).absolutePath());
     if (!copy || !edit(*copy))
         return false;
     const std::optional<QByteArray> bytes = copy->Bytes();

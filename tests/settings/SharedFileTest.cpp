@@ -245,4 +245,28 @@ TEST_F(SharedFileTest, ALinkedFileStaysALink)
     EXPECT_EQ(LoadFrom(FreshCopy(target)), DefaultsWith({{kLength, 20}}));
 }
 
+// A temporary folder that cannot be used (a full /tmp, say) costs nothing: the file reads and
+// saves as ever, and nothing is left beside it.
+TEST_F(SharedFileTest, WithoutATemporaryFolderTheFileStillReadsAndSaves)
+{
+    const QString file = NewFile("[Settings]\nLengthValue=12\n");
+    const QString notAFolder = m_Folder.Path(QStringLiteral("not-a-folder"));
+    WriteBytes(notAFolder, "a file");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    QStringList beside;
+    {
+        Window window(file);
+        EXPECT_EQ(window.Settings.LengthValue, 12);
+        window.Change({{kQuantity, 9}});
+        EXPECT_TRUE(window.Settings.Save(window.Profile));
+    }
+    beside = QDir(QFileInfo(file).absolutePath())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
+
+    EXPECT_EQ(beside, QStringList{QStringLiteral("KeyWr.ini")});
+    EXPECT_EQ(LoadFrom(FreshCopy(file)), DefaultsWith({{kLength, 12}, {kQuantity, 9}}));
+}
+
 }  // namespace kw
