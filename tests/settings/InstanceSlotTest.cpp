@@ -40,9 +40,11 @@ TEST(InstanceSlot, TheNumberOfACopyThatDiedIsFreeAgain)
         CInstanceSlot held(QStringLiteral("keywright-test"), where);
         ASSERT_EQ(held.Number(), 0);
         // Copy its lock file as the dead copy would have left it, with a process id no process has.
-        const QString lockFile = where + QStringLiteral("/keywright-test-%1-0.lock").arg(::getuid());
+        const QString lockFile =
+            where + QStringLiteral("/keywright-test-%1-0.lock").arg(::getuid());
         QByteArray content = ReadBytes(lockFile);
-        content.replace(0, content.indexOf('\n'), QByteArray::number(std::numeric_limits<int>::max()));
+        content.replace(0, content.indexOf('\n'),
+                        QByteArray::number(std::numeric_limits<int>::max()));
         WriteBytes(lockFile + QStringLiteral(".dead"), content);
     }
     const QString lockFile = where + QStringLiteral("/keywright-test-%1-0.lock").arg(::getuid());
@@ -52,8 +54,8 @@ TEST(InstanceSlot, TheNumberOfACopyThatDiedIsFreeAgain)
 
 TEST(InstanceSlot, AFolderWithoutRoomGivesNumberZero)
 {
-    EXPECT_EQ(CInstanceSlot(QStringLiteral("keywright-test"), QStringLiteral("/proc/self")).Number(),
-              0);
+    EXPECT_EQ(
+        CInstanceSlot(QStringLiteral("keywright-test"), QStringLiteral("/proc/self")).Number(), 0);
 }
 
 }  // namespace kw
