@@ -153,8 +153,31 @@ bool CIniCopy::Write(const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
+void CIniCopy::Freeze()
+{
+    if (m_Frozen)
+        return;
+    const QSettings store(m_FileName, QSettings::IniFormat);
+    QMap<QString, QVariant> values;
+    for (const QString& key : store.allKeys())
+        values.insert(key, store.value(key));
+    m_Frozen = std::move(values);
+    m_Folder.remove();
+}
+
+std::optional<QVariant> CIniCopy::Entry(const QString& section, const QString& key) const
+{
+    const QString path = EntryPath(section, key);
+    if (!m_Frozen)
+        return ReadEntry(m_FileName, path);
+    const auto found = m_Frozen->constFind(path);
+    return found == m_Frozen->constEnd() ? std::nullopt : std::optional<QVariant>(*found);
+}
+
 std::optional<QByteArray> CIniCopy::Bytes() const
 {
+    if (m_Frozen)
+        return m_Source;
     TStoredFile file = ReadStoredFile(m_FileName);
     if (file.FileState != TStoredFile::State::Regular)
         return std::nullopt;
@@ -165,7 +188,7 @@ std::optional<int> CIniCopy::FindInt(const QString& section, const QString& key)
 {
     // A value other than a plain decimal 32-bit integer cannot be read; that includes what
     // QSettings makes of lists and '@' forms, even its own encoding of an int.
-    const std::optional<QVariant> stored = ReadEntry(m_FileName, EntryPath(section, key));
+    const std::optional<QVariant> stored = Entry(section, key);
     if (!stored || stored->typeId() != QMetaType::QString)
         return std::nullopt;
     return PlainInt(stored->toString());
@@ -173,7 +196,7 @@ std::optional<int> CIniCopy::FindInt(const QString& section, const QString& key)
 
 std::optional<QString> CIniCopy::FindText(const QString& section, const QString& key) const
 {
-    const std::optional<QVariant> stored = ReadEntry(m_FileName, EntryPath(section, key));
+    const std::optional<QVariant> stored = Entry(section, key);
     if (!stored)
         return std::nullopt;
     if (stored->typeId() == QMetaType::QString)
@@ -207,6 +230,8 @@ bool CIniCopy::HoldsProfileString(const QString& section, const QString& key)
 
 bool CIniCopy::WriteProfileInt(const QString& section, const QString& key, int value)
 {
+    if (m_Frozen)
+        return false;
     // As decimal text, which is also what a later read in this process finds in QSettings' cache.
     return WriteEntry(m_FileName, EntryPath(section, key), QString::number(value));
 }

@@ -4,8 +4,10 @@
 #include "platform/core/Profile.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -21,6 +23,10 @@ public:
     // The private file goes to the temporary folder, or, when none can be made there (a full
     // /tmp), to nearFolder. Null when neither can hold it.
     static std::unique_ptr<CIniCopy> Of(const QByteArray& bytes, const QString& nearFolder);
+
+    // Reads every value once and removes the private file, which then leaves nothing behind
+    // however the program ends; the copy can no longer be written.
+    void Freeze();
 
     // The bytes the copy was made of.
     const QByteArray& Source() const { return m_Source; }
@@ -39,12 +45,14 @@ public:
 private:
     CIniCopy(QByteArray source, const QString& folderTemplate);
     bool Write(const QByteArray& bytes);
+    std::optional<QVariant> Entry(const QString& section, const QString& key) const;
     std::optional<int> FindInt(const QString& section, const QString& key) const;
     std::optional<QString> FindText(const QString& section, const QString& key) const;
 
     QTemporaryDir m_Folder;
     QByteArray m_Source;
     QString m_FileName;
+    std::optional<QMap<QString, QVariant>> m_Frozen;
 };
 
 }  // namespace kw

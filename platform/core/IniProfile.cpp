@@ -67,8 +67,11 @@ CIniCopy* CIniProfile::Now()
         m_Read.reset();
         return nullptr;
     }
-    if (!m_Read || m_Read->Source() != file.Bytes)
+    if (!m_Read || m_Read->Source() != file.Bytes) {
         m_Read = CIniCopy::Of(file.Bytes, QFileInfo(m_FileName).absolutePath());
+        if (m_Read)
+            m_Read->Freeze();
+    }
     return m_Read.get();
 }
 

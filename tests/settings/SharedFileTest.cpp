@@ -246,7 +246,8 @@ TEST_F(SharedFileTest, ALinkedFileStaysALink)
 }
 
 // A temporary folder that cannot be used (a full /tmp, say) costs nothing: the file reads and
-// saves as ever, and nothing is left beside it.
+// saves as ever, and nothing is left beside it: the copies it reads and writes through are gone
+// once read or written.
 TEST_F(SharedFileTest, WithoutATemporaryFolderTheFileStillReadsAndSaves)
 {
     const QString file = NewFile("[Settings]\nLengthValue=12\n");
@@ -260,9 +261,10 @@ TEST_F(SharedFileTest, WithoutATemporaryFolderTheFileStillReadsAndSaves)
         EXPECT_EQ(window.Settings.LengthValue, 12);
         window.Change({{kQuantity, 9}});
         EXPECT_TRUE(window.Settings.Save(window.Profile));
+        // While the program still runs, too.
+        beside = QDir(QFileInfo(file).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    beside = QDir(QFileInfo(file).absolutePath())
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
 
     EXPECT_EQ(beside, QStringList{QStringLiteral("KeyWr.ini")});
