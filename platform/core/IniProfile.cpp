@@ -22,8 +22,8 @@ namespace {
 // taken over at once.
 constexpr int kLockWaitMs = 5000;
 
-// The file is replaced rather than written, which its own permissions would not stop: a file
-// its owner made read-only stays as it is, as it would for a write in place.
+// The file is replaced, not written in place, and a replacement ignores the file's own
+// permissions: a file its owner made read-only is left as a write in place would leave it.
 bool MayWrite(const QString& fileName)
 {
     const int descriptor =
