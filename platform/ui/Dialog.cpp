@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,8 +88,10 @@ protected:
         // right, as far as the screen allows, rather than exactly over the first.
         if (parentWidget() || event->spontaneous())
             return;
+        // Numbered among copies of the same program file only.
         if (!m_Slot)
-            m_Slot.emplace(QStringLiteral("keywright-window"), CInstanceSlot::DefaultFolder());
+            m_Slot.emplace(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                           CInstanceSlot::DefaultFolder());
         const QScreen* screen = this->screen();
         if (m_Slot->Number() == 0 || !screen)
             return;
