@@ -24,7 +24,8 @@ const char* const kExitCodesHelp = QT_TRANSLATE_NOOP(
     "  1                    Too many collisions: the passwords made so far are printed.\n"
     "  2                    An option or value that cannot be used, or options that can\n"
     "                       make no password.\n"
-    "  3                    The output could not be written.\n"
+    "  3                    The output could not be written, or a word list could not\n"
+    "                       be read.\n"
     "  4                    No display to open the window on.\n"
     "  5                    The window's library could not be loaded (a broken\n"
     "                       installation).\n");

@@ -75,6 +75,16 @@ std::vector<const QCommandLineOption*> CSiteRulesOptions::Options() const
 
 std::optional<int> CSiteRulesOptions::Apply(const QCommandLineParser& parser, TCommand& command)
 {
+    // Passphrases are made of words: characters left out and a length reach nothing there.
+    if (parser.isSet(QStringLiteral("words"))) {
+        for (const QCommandLineOption* option : {&m_Exclude, &m_Bits}) {
+            if (parser.isSet(*option)) {
+                //: error: %1 the option
+                return Unusable(CommandLine::tr("--words cannot be combined with %1")
+                                    .arg(QStringLiteral("--") + option->names().constFirst()));
+            }
+        }
+    }
     TPasswordOptions& o = command.Options;
     if (parser.isSet(m_Exclude)) {
         o.Excluded = {};

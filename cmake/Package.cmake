@@ -26,7 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://brindlewick.example)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its Wayland platform as a plugin, which shlibdeps cannot see; without it the window
 # still opens through XWayland. Qt's own texts (Yes, No, the file dialog) in the user's language
-# come from Qt's translations; without them those stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# come from Qt's translations; without them those stay English. The passphrases' word lists are
+# read where diceware (English, German) and wfrench (French) put them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, diceware, wfrench")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

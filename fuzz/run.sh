@@ -32,12 +32,17 @@ rules_sources="generator/BigCount.cpp generator/CharSet.cpp"
 rules_sources+=" generator/PasswordRules.cpp generator/PlannedDraw.cpp generator/RulesAlphabet.cpp"
 rules_sources+=" generator/RulesDraw.cpp generator/SiteRules.cpp"
 rules_sources+=" generator/UniformIndex.cpp fuzz/SiteRulesFuzzTarget.cpp"
+wordlist_sources="generator/WordList.cpp generator/PhraseDraw.cpp generator/UniqueDecoding.cpp"
+wordlist_sources+=" generator/UniformIndex.cpp generator/PasswordRules.cpp generator/PasswordSet.cpp"
+wordlist_sources+=" generator/HugePages.cpp"
+wordlist_sources+=" fuzz/WordListFuzzTarget.cpp"
 
 # name | sources | corpus | dictionary | further compiler flags
 targets=(
   "gif_walker|controls/GifWalker.cpp fuzz/GifWalkerFuzzTarget.cpp|fuzz/corpus/gif|fuzz/gif.dict|"
   "picture|$picture_sources|fuzz/corpus/picture|fuzz/picture.dict|$qt_gui"
   "site_rules|$rules_sources|fuzz/corpus/rules|fuzz/rules.dict|"
+  "wordlist|$wordlist_sources|fuzz/corpus/wordlist|fuzz/wordlist.dict|"
 )
 
 only=${FUZZ_TARGETS:-}

@@ -7,8 +7,10 @@
 namespace kw {
 
 // Blocks of 2 MiB or more on whole huge pages where the kernel offers them (madvise), others
-// from the usual heap. A run's uniqueness set touches its memory at random, and on 4 KiB pages
-// a run of 100000 passwords spends much of its time in page faults and address translation.
+// from the usual heap, those of 64 KiB or more mapped in at once (MADV_POPULATE_WRITE): on a
+// virtual machine a page fault can cost tens of microseconds, more than a thousand passphrases. A
+// run's uniqueness set touches its memory at random, and on 4 KiB pages a run of 100000 passwords
+// spends much of its time in page faults and address translation.
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes) noexcept;
 

@@ -25,6 +25,10 @@ build=(
   # texts (Yes, No, the file dialog) come from Qt's translations.
   qt6-l10n-tools
   qt6-translations-l10n
+  # The passphrases' word lists, read where Debian puts them: English and German (diceware),
+  # French (wfrench).
+  diceware
+  wfrench
 )
 test=(
   libgtest-dev
@@ -59,6 +63,9 @@ bench=(
   libbenchmark-dev
   libxcb-damage0-dev
   pwgen
+  # The passphrase benchmark's peers.
+  xkcdpass
+  diceware
   time
   xvfb
   xauth

@@ -18,6 +18,9 @@ grep -q '^Section: utils$' <<<"$fields" || { echo "FAIL: section is not utils" >
 grep -q '^Depends: .*libqt6widgets6' <<<"$fields" || { echo "FAIL: Qt Widgets not among the dependencies" >&2; exit 1; }
 grep -q '^Recommends: .*qt6-wayland' <<<"$fields" || { echo "FAIL: Qt's Wayland platform not recommended" >&2; exit 1; }
 grep -q '^Recommends: .*qt6-translations-l10n' <<<"$fields" || { echo "FAIL: Qt's translations not recommended" >&2; exit 1; }
+for list in diceware wfrench; do
+  grep -q "^Recommends: .*\b$list\b" <<<"$fields" || { echo "FAIL: the word lists of $list not recommended" >&2; exit 1; }
+done
 listing=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/KeyWr ./usr/share/man/man1/KeyWr.1.gz \
             ./usr/share/man/de/man1/KeyWr.1.gz ./usr/share/man/fr/man1/KeyWr.1.gz \

@@ -5,6 +5,7 @@
 #include "settings/Setting.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -22,10 +23,15 @@ public:
     CSettings& operator=(const CSettings&) = delete;
 
     // Every entry takes its stored value, or its default when that is absent or unreadable.
+    // What it takes is the value the entry starts from.
     void Load(IProfile& profile);
-    // Writes every entry; stops at the first write that fails and returns false, leaving that
-    // entry and the ones after it as they were stored before.
-    bool Save(IProfile& profile) const;
+    // Writes, in one update of the profile as it is stored at that moment, each entry that
+    // differs from the value it started from, and each entry the profile holds no readable value
+    // for; every entry counts as changed before the first Load. A value the program brought
+    // into range counts as changed, which mends the file. Another process's values of the entries
+    // left unchanged here, and everything outside the table, stay as they are stored. Stops at
+    // the first write that fails and returns false; the profile then stays as it was.
+    bool Save(IProfile& profile);
 
 protected:
     void AddInt(const QString& keyName, int& target, int defaultValue);
@@ -33,6 +39,15 @@ protected:
 
     std::vector<TSetting> m_Table;
     QString m_Section;
+
+private:
+    // The values held now become the ones the entries start from.
+    void RememberStart();
+    QVariant ValueOf(const TSetting& setting) const;
+    bool Holds(IProfile& profile, const TSetting& setting) const;
+
+    std::vector<QVariant>
+        m_Start;  // each entry's starting value, in table order; empty before Load
 };
 
 }  // namespace kw

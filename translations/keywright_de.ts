@@ -215,32 +215,6 @@
         <translation>es kann kein Passwort erzeugt werden: </translation>
     </message>
     <message>
-        <source>
-Exit codes:
-  0                    Done.
-  1                    Too many collisions: the passwords made so far are printed.
-  2                    An option or value that cannot be used, or options that can
-                       make no password.
-  3                    The output could not be written.
-  4                    No display to open the window on.
-  5                    The window&apos;s library could not be loaded (a broken
-                       installation).
-</source>
-        <extracomment>--help: after the options; keep the columns</extracomment>
-        <translation>
-Exit-Codes:
-  0                    Fertig.
-  1                    Zu viele Kollisionen: die bis dahin erzeugten Passwörter
-                       werden ausgegeben.
-  2                    Eine Option oder ein Wert, der nicht verwendet werden
-                       kann, oder Optionen, die kein Passwort ergeben können.
-  3                    Die Ausgabe konnte nicht geschrieben werden.
-  4                    Keine Anzeige, auf der sich das Fenster öffnen ließe.
-  5                    Die Bibliothek des Fensters konnte nicht geladen werden
-                       (eine beschädigte Installation).
-</translation>
-    </message>
-    <message>
         <source>Too many collisions. Please adjust password settings: a) increase password length or password structure; b) decrease number of generated passwords.</source>
         <extracomment>error after --generate</extracomment>
         <translation>Zu viele Kollisionen. Bitte passen Sie die Einstellungen an: a) längere Passwörter oder mehr Zeichenarten wählen; b) weniger Passwörter erzeugen.</translation>
@@ -513,6 +487,149 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
         <source>--bits chooses the length: it cannot be combined with --length</source>
         <extracomment>error</extracomment>
         <translation>--bits wählt die Länge: es kann nicht mit --length kombiniert werden</translation>
+    </message>
+    <message>
+        <source>With --words: the list %1 (Debian&apos;s diceware and wfrench packages), or a file of one word a line (./NAME for a file of that name). Default: the list of your language, else English.</source>
+        <extracomment>--help: --word-list; %1 the names</extracomment>
+        <translation>Mit --words: die Liste %1 (Debians Pakete diceware und wfrench) oder eine Datei mit einem Wort je Zeile (./NAME für eine Datei dieses Namens). Vorgabe: die Liste Ihrer Sprache, sonst Englisch.</translation>
+    </message>
+    <message>
+        <source>NAME|FILE</source>
+        <extracomment>--help: what --word-list takes</extracomment>
+        <translation>NAME|DATEI</translation>
+    </message>
+    <message>
+        <source>With --words: the text between the words (default a space; empty for none).</source>
+        <extracomment>--help: --separator</extracomment>
+        <translation>Mit --words: der Text zwischen den Wörtern (Vorgabe ein Leerzeichen; leer für keinen).</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>--help: what --separator takes</extracomment>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>With --words: each word&apos;s first letter as listed (none), capitalised (first), or capitalised or not at random (random).</source>
+        <extracomment>--help: --capitalize; the three values stay</extracomment>
+        <translation>Mit --words: der erste Buchstabe jedes Wortes wie in der Liste (none), groß (first) oder zufällig groß oder nicht (random).</translation>
+    </message>
+    <message>
+        <source>%1 needs --words</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>%1 braucht --words</translation>
+    </message>
+    <message>
+        <source>--words cannot be combined with %1</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>--words lässt sich nicht mit %1 kombinieren</translation>
+    </message>
+    <message>
+        <source>--words cannot be combined with another way of drawing</source>
+        <extracomment>error</extracomment>
+        <translation>--words lässt sich nicht mit einer anderen Art des Ziehens kombinieren</translation>
+    </message>
+    <message>
+        <source>--separator cannot hold control characters</source>
+        <extracomment>error</extracomment>
+        <translation>--separator darf keine Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>--capitalize takes none, first or random, not &apos;%1&apos;</source>
+        <extracomment>error: %1 the value given</extracomment>
+        <translation>--capitalize nimmt none, first oder random, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--word-list needs a name or a file</source>
+        <extracomment>error</extracomment>
+        <translation>--word-list braucht einen Namen oder eine Datei</translation>
+    </message>
+    <message>
+        <source>two different phrases of these words could print the same text with the separator &apos;%1&apos; (a word holds it, or words joined make others): choose a separator that no word holds</source>
+        <extracomment>why no passphrase can be made: %1 the separator</extracomment>
+        <translation>zwei verschiedene Phrasen dieser Wörter könnten mit dem Trennzeichen „%1“ denselben Text ergeben (ein Wort enthält es, oder verbundene Wörter ergeben andere): wählen Sie ein Trennzeichen, das kein Wort enthält</translation>
+    </message>
+    <message>
+        <source>whether two different phrases of these words could print the same text with the separator &apos;%1&apos; takes too long to settle: choose a separator that no word holds</source>
+        <extracomment>why no passphrase can be made: %1 the separator</extracomment>
+        <translation>ob zwei verschiedene Phrasen dieser Wörter mit dem Trennzeichen „%1“ denselben Text ergeben könnten, lässt sich nicht in vertretbarer Zeit klären: wählen Sie ein Trennzeichen, das kein Wort enthält</translation>
+    </message>
+    <message>
+        <source>--every-class adds a numeral, but the words and the separator hold every numeral, so a phrase would not show where it went</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>--every-class fügt eine Ziffer hinzu, aber die Wörter und das Trennzeichen enthalten jede Ziffer, sodass eine Phrase nicht zeigen würde, wo sie steht</translation>
+    </message>
+    <message>
+        <source>--every-class adds a special symbol, but the words and the separator hold every special symbol, so a phrase would not show where it went</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>--every-class fügt ein Sonderzeichen hinzu, aber die Wörter und das Trennzeichen enthalten jedes Sonderzeichen, sodass eine Phrase nicht zeigen würde, wo es steht</translation>
+    </message>
+    <message>
+        <source>the word list &apos;%1&apos; is not installed: install the Debian package %2 (%3 is missing)</source>
+        <extracomment>error: %1 the list&apos;s name, %2 the Debian package, %3 the file</extracomment>
+        <translation>die Wortliste „%1“ ist nicht installiert: installieren Sie das Debian-Paket %2 (%3 fehlt)</translation>
+    </message>
+    <message>
+        <source>cannot read the word list %1: %2</source>
+        <extracomment>error: %1 the list, %2 the system&apos;s reason</extracomment>
+        <translation>die Wortliste %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the word list %1 is not a regular file</source>
+        <extracomment>error: %1 the list</extracomment>
+        <translation>die Wortliste %1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the word list %1 is larger than %2 MiB</source>
+        <extracomment>error: %1 the list, %2 the largest size in MiB</extracomment>
+        <translation>die Wortliste %1 ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>the word list %1 is not UTF-8 text (line %2)</source>
+        <extracomment>error: %1 the list, %2 the line</extracomment>
+        <translation>die Wortliste %1 ist kein UTF-8-Text (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>the word list %1 holds a control character in line %2</source>
+        <extracomment>error: %1 the list, %2 the line</extracomment>
+        <translation>die Wortliste %1 enthält in Zeile %2 ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the word list %1 has %2 distinct words; at least %3 are needed, since fewer give under 10 bits a word</source>
+        <extracomment>error: %1 the list, %2 its distinct words, %3 the fewest allowed</extracomment>
+        <translation>die Wortliste %1 hat %2 verschiedene Wörter; mindestens %3 sind nötig, da weniger unter 10 Bit je Wort ergeben</translation>
+    </message>
+    <message>
+        <source>
+Exit codes:
+  0                    Done.
+  1                    Too many collisions: the passwords made so far are printed.
+  2                    An option or value that cannot be used, or options that can
+                       make no password.
+  3                    The output could not be written, or a word list could not
+                       be read.
+  4                    No display to open the window on.
+  5                    The window&apos;s library could not be loaded (a broken
+                       installation).
+</source>
+        <extracomment>--help: after the options; keep the columns</extracomment>
+        <translation>
+Exit-Codes:
+  0                    Fertig.
+  1                    Zu viele Kollisionen: die bis dahin erzeugten Passwörter
+                       werden ausgegeben.
+  2                    Eine Option oder ein Wert, der nicht verwendet werden
+                       kann, oder Optionen, die kein Passwort ergeben können.
+  3                    Die Ausgabe konnte nicht geschrieben werden, oder eine
+                       Wortliste ließ sich nicht lesen.
+  4                    Keine Anzeige, auf der sich das Fenster öffnen ließe.
+  5                    Die Bibliothek des Fensters konnte nicht geladen werden
+                       (eine beschädigte Installation).
+</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort.</translation>
     </message>
     <message>
         <source>--rules takes the place of --%1; only --length, --exclude and --bits go with it</source>

@@ -215,32 +215,6 @@
         <translation>aucun mot de passe ne peut être créé : </translation>
     </message>
     <message>
-        <source>
-Exit codes:
-  0                    Done.
-  1                    Too many collisions: the passwords made so far are printed.
-  2                    An option or value that cannot be used, or options that can
-                       make no password.
-  3                    The output could not be written.
-  4                    No display to open the window on.
-  5                    The window&apos;s library could not be loaded (a broken
-                       installation).
-</source>
-        <extracomment>--help: after the options; keep the columns</extracomment>
-        <translation>
-Codes de sortie :
-  0                    Terminé.
-  1                    Trop de collisions : les mots de passe déjà créés sont
-                       affichés.
-  2                    Une option ou une valeur inutilisable, ou des options
-                       qui ne peuvent produire aucun mot de passe.
-  3                    La sortie n&apos;a pas pu être écrite.
-  4                    Aucun affichage sur lequel ouvrir la fenêtre.
-  5                    La bibliothèque de la fenêtre n&apos;a pas pu être chargée
-                       (installation endommagée).
-</translation>
-    </message>
-    <message>
         <source>Too many collisions. Please adjust password settings: a) increase password length or password structure; b) decrease number of generated passwords.</source>
         <extracomment>error after --generate</extracomment>
         <translation>Trop de collisions. Veuillez modifier les réglages : a) augmentez la longueur ou la structure des mots de passe ; b) réduisez le nombre de mots de passe générés.</translation>
@@ -513,6 +487,149 @@ les options ci-dessous modifient pour cette seule exécution. Seuls --save-prese
         <source>--bits chooses the length: it cannot be combined with --length</source>
         <extracomment>error</extracomment>
         <translation>--bits choisit la longueur : il ne peut pas être combiné avec --length</translation>
+    </message>
+    <message>
+        <source>With --words: the list %1 (Debian&apos;s diceware and wfrench packages), or a file of one word a line (./NAME for a file of that name). Default: the list of your language, else English.</source>
+        <extracomment>--help: --word-list; %1 the names</extracomment>
+        <translation>Avec --words : la liste %1 (paquets Debian diceware et wfrench), ou un fichier d’un mot par ligne (./NOM pour un fichier de ce nom). Par défaut : la liste de votre langue, sinon l’anglais.</translation>
+    </message>
+    <message>
+        <source>NAME|FILE</source>
+        <extracomment>--help: what --word-list takes</extracomment>
+        <translation>NOM|FICHIER</translation>
+    </message>
+    <message>
+        <source>With --words: the text between the words (default a space; empty for none).</source>
+        <extracomment>--help: --separator</extracomment>
+        <translation>Avec --words : le texte entre les mots (par défaut une espace ; vide pour aucun).</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>--help: what --separator takes</extracomment>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>With --words: each word&apos;s first letter as listed (none), capitalised (first), or capitalised or not at random (random).</source>
+        <extracomment>--help: --capitalize; the three values stay</extracomment>
+        <translation>Avec --words : la première lettre de chaque mot telle que dans la liste (none), en majuscule (first), ou en majuscule ou non au hasard (random).</translation>
+    </message>
+    <message>
+        <source>%1 needs --words</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>%1 demande --words</translation>
+    </message>
+    <message>
+        <source>--words cannot be combined with %1</source>
+        <extracomment>error: %1 the option</extracomment>
+        <translation>--words ne peut pas être combiné avec %1</translation>
+    </message>
+    <message>
+        <source>--words cannot be combined with another way of drawing</source>
+        <extracomment>error</extracomment>
+        <translation>--words ne peut pas être combiné avec une autre façon de tirer</translation>
+    </message>
+    <message>
+        <source>--separator cannot hold control characters</source>
+        <extracomment>error</extracomment>
+        <translation>--separator ne peut pas contenir de caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>--capitalize takes none, first or random, not &apos;%1&apos;</source>
+        <extracomment>error: %1 the value given</extracomment>
+        <translation>--capitalize prend none, first ou random, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>--word-list needs a name or a file</source>
+        <extracomment>error</extracomment>
+        <translation>--word-list demande un nom ou un fichier</translation>
+    </message>
+    <message>
+        <source>two different phrases of these words could print the same text with the separator &apos;%1&apos; (a word holds it, or words joined make others): choose a separator that no word holds</source>
+        <extracomment>why no passphrase can be made: %1 the separator</extracomment>
+        <translation>deux phrases différentes de ces mots pourraient donner le même texte avec le séparateur « %1 » (un mot le contient, ou des mots joints en forment d’autres) : choisissez un séparateur qu’aucun mot ne contient</translation>
+    </message>
+    <message>
+        <source>whether two different phrases of these words could print the same text with the separator &apos;%1&apos; takes too long to settle: choose a separator that no word holds</source>
+        <extracomment>why no passphrase can be made: %1 the separator</extracomment>
+        <translation>savoir si deux phrases différentes de ces mots pourraient donner le même texte avec le séparateur « %1 » prendrait trop de temps : choisissez un séparateur qu’aucun mot ne contient</translation>
+    </message>
+    <message>
+        <source>--every-class adds a numeral, but the words and the separator hold every numeral, so a phrase would not show where it went</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>--every-class ajoute un chiffre, mais les mots et le séparateur contiennent tous les chiffres, si bien qu’une phrase ne montrerait pas où il se trouve</translation>
+    </message>
+    <message>
+        <source>--every-class adds a special symbol, but the words and the separator hold every special symbol, so a phrase would not show where it went</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>--every-class ajoute un symbole spécial, mais les mots et le séparateur contiennent tous les symboles spéciaux, si bien qu’une phrase ne montrerait pas où il se trouve</translation>
+    </message>
+    <message>
+        <source>the word list &apos;%1&apos; is not installed: install the Debian package %2 (%3 is missing)</source>
+        <extracomment>error: %1 the list&apos;s name, %2 the Debian package, %3 the file</extracomment>
+        <translation>la liste de mots « %1 » n’est pas installée : installez le paquet Debian %2 (%3 est absent)</translation>
+    </message>
+    <message>
+        <source>cannot read the word list %1: %2</source>
+        <extracomment>error: %1 the list, %2 the system&apos;s reason</extracomment>
+        <translation>impossible de lire la liste de mots %1 : %2</translation>
+    </message>
+    <message>
+        <source>the word list %1 is not a regular file</source>
+        <extracomment>error: %1 the list</extracomment>
+        <translation>la liste de mots %1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the word list %1 is larger than %2 MiB</source>
+        <extracomment>error: %1 the list, %2 the largest size in MiB</extracomment>
+        <translation>la liste de mots %1 dépasse %2 Mio</translation>
+    </message>
+    <message>
+        <source>the word list %1 is not UTF-8 text (line %2)</source>
+        <extracomment>error: %1 the list, %2 the line</extracomment>
+        <translation>la liste de mots %1 n’est pas du texte UTF-8 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>the word list %1 holds a control character in line %2</source>
+        <extracomment>error: %1 the list, %2 the line</extracomment>
+        <translation>la liste de mots %1 contient un caractère de contrôle à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the word list %1 has %2 distinct words; at least %3 are needed, since fewer give under 10 bits a word</source>
+        <extracomment>error: %1 the list, %2 its distinct words, %3 the fewest allowed</extracomment>
+        <translation>la liste de mots %1 compte %2 mots distincts ; il en faut au moins %3, car moins donnent moins de 10 bits par mot</translation>
+    </message>
+    <message>
+        <source>
+Exit codes:
+  0                    Done.
+  1                    Too many collisions: the passwords made so far are printed.
+  2                    An option or value that cannot be used, or options that can
+                       make no password.
+  3                    The output could not be written, or a word list could not
+                       be read.
+  4                    No display to open the window on.
+  5                    The window&apos;s library could not be loaded (a broken
+                       installation).
+</source>
+        <extracomment>--help: after the options; keep the columns</extracomment>
+        <translation>
+Codes de sortie :
+  0                    Terminé.
+  1                    Trop de collisions : les mots de passe déjà créés sont
+                       affichés.
+  2                    Une option ou une valeur inutilisable, ou des options
+                       qui ne peuvent produire aucun mot de passe.
+  3                    La sortie n&apos;a pas pu être écrite, ou une liste de mots
+                       n&apos;a pas pu être lue.
+  4                    Aucun affichage sur lequel ouvrir la fenêtre.
+  5                    La bibliothèque de la fenêtre n&apos;a pas pu être chargée
+                       (installation endommagée).
+</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard.</translation>
     </message>
     <message>
         <source>--rules takes the place of --%1; only --length, --exclude and --bits go with it</source>

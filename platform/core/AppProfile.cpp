@@ -51,4 +51,19 @@ bool CAppProfile::WriteProfileString(const QString& section, const QString& key,
     return m_Store && m_Store->WriteProfileString(section, key, value);
 }
 
+bool CAppProfile::HoldsProfileInt(const QString& section, const QString& key)
+{
+    return m_Store && m_Store->HoldsProfileInt(section, key);
+}
+
+bool CAppProfile::HoldsProfileString(const QString& section, const QString& key)
+{
+    return m_Store && m_Store->HoldsProfileString(section, key);
+}
+
+bool CAppProfile::Update(const std::function<bool(IProfile& now)>& edit)
+{
+    return m_Store && m_Store->Update(edit);
+}
+
 }  // namespace kw

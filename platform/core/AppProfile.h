@@ -27,6 +27,9 @@ public:
     bool WriteProfileInt(const QString& section, const QString& key, int value) override;
     bool WriteProfileString(const QString& section, const QString& key,
                             const QString& value) override;
+    bool HoldsProfileInt(const QString& section, const QString& key) override;
+    bool HoldsProfileString(const QString& section, const QString& key) override;
+    bool Update(const std::function<bool(IProfile& now)>& edit) override;
 
 private:
     std::optional<TConfigEnvironment> m_Environment;

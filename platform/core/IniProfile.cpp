@@ -1,140 +1,54 @@
 // SPDX-License-Identifier: MIT
 #include "platform/core/IniProfile.h"
 
-#include <QByteArray>
+#include "platform/core/IniCopy.h"
+#include "platform/core/StoredFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSettings>
-#include <QVariant>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 
-#include <charconv>
-#include <optional>
-#include <system_error>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kw {
 namespace {
 
-QString EntryPath(const QString& section, const QString& key)
-{
-    return section + u'/' + key;
-}
+// Long enough for another process's write to finish; a lock left by a process that died is
+// taken over at once.
+constexpr int kLockWaitMs = 5000;
 
-std::optional<QVariant> ReadEntry(const QString& fileName, const QString& path)
+// The file is replaced, not written in place, and a replacement ignores the file's own
+// permissions: a file its owner made read-only is left as a write in place would leave it.
+bool MayWrite(const QString& fileName)
 {
-    const QSettings store(fileName, QSettings::IniFormat);
-    if (!store.contains(path))
-        return std::nullopt;
-    return store.value(path);
-}
-
-// Only a plain decimal 32-bit integer can be read: an optional '-' and digits, nothing else.
-std::optional<int> PlainInt(const QString& text)
-{
-    // Characters beyond Latin-1 turn into '?', which no number contains.
-    const QByteArray latin = text.toLatin1();
-    const char* const end = latin.constData() + latin.size();
-    int value = 0;
-    const auto [stop, error] = std::from_chars(latin.constData(), end, value);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
-
-// An INI comment starts at a ';' outside quotes; a backslash escapes the character after it.
-QByteArray BeforeComment(const QByteArray& value)
-{
-    bool quoted = false;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == '\\')
-            ++i;
-        else if (value[i] == '"')
-            quoted = !quoted;
-        else if (value[i] == ';' && !quoted)
-            return value.left(i);
-    }
-    return value;
-}
-
-// The entry's value as the file shows it: what follows the '=' up to a comment, without the
-// blanks around it. Like QSettings, the last entry of that name in the section wins.
-std::optional<QString> EntryTextAsWritten(const QString& fileName, const QString& section,
-                                          const QString& key)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray content = file.readAll();
-    if (content.startsWith("\xEF\xBB\xBF"))
-        content.remove(0, 3);
-    content.replace('\r', '\n');
-
-    const QByteArray wantedSection = section.toUtf8();
-    const QByteArray wantedKey = key.toUtf8();
-    std::optional<QString> text;
-    bool inSection = false;
-    for (const QByteArray& rawLine : content.split('\n')) {
-        const QByteArray line = rawLine.trimmed();
-        if (line.startsWith('[')) {
-            const qsizetype close = line.indexOf(']');
-            inSection = line.mid(1, close < 0 ? -1 : close - 1).trimmed() == wantedSection;
-        } else if (inSection) {
-            const qsizetype equals = line.indexOf('=');
-            if (equals > 0 && line.left(equals).trimmed() == wantedKey)
-                text = QString::fromUtf8(BeforeComment(line.mid(equals + 1)).trimmed());
-        }
-    }
-    return text;
-}
-
-// Whether the sync just made by store put its change on disk.
-bool Committed(const QSettings& store, const QString& fileName)
-{
-    switch (store.status()) {
-    case QSettings::NoError:
-        return true;
-    case QSettings::AccessError:
+    const int descriptor =
+        ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return false;
-    case QSettings::FormatError:
-        // Damage in the old file is reported first and hides how the write went. A file that
-        // was rewritten reads back clean; a change still pending is tried again on opening, and
-        // fails again.
-        return QSettings(fileName, QSettings::IniFormat).status() == QSettings::NoError;
-    }
-    return false;
+    ::close(descriptor);
+    return true;
 }
 
-// Writes value at path, or removes the entry when value is nothing.
-bool WriteEntry(const QString& fileName, const QString& path, const std::optional<QVariant>& value)
+bool ReplaceWhole(const QString& fileName, const QByteArray& bytes)
 {
-    QSettings store(fileName, QSettings::IniFormat);
-    // The new file is written beside the old one and renamed over it, never written in place, so
-    // a crash or a full disk leaves the old file whole; a folder we may not add files to fails
-    // the write.
-    store.setAtomicSyncRequired(true);
-    const std::optional<QVariant> before =
-        store.contains(path) ? std::optional<QVariant>(store.value(path)) : std::nullopt;
-    if (value)
-        store.setValue(path, *value);
-    else
-        store.remove(path);
-    store.sync();
-    if (Committed(store, fileName))
-        return true;
-
-    // QSettings keeps a value it could not write pending in the file's in-process cache, where
-    // later reads would see it; put back what the file holds. QSettings may write that again at
-    // a later sync in this process, which changes nothing stored.
-    if (before)
-        store.setValue(path, *before);
-    else
-        store.remove(path);
-    return false;
+    // Written beside the old file and renamed over it: a crash or a full disk leaves the old file
+    // whole, and a folder we may not add files to fails the write. An existing file keeps its
+    // permissions; a symbolic link keeps pointing where it did, at the new content.
+    QSaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 }  // namespace
 
 CIniProfile::CIniProfile(QString fileName) : m_FileName(std::move(fileName)) {}
+CIniProfile::~CIniProfile() = default;
+CIniProfile::CIniProfile(CIniProfile&&) noexcept = default;
+CIniProfile& CIniProfile::operator=(CIniProfile&&) noexcept = default;
 
 QString CIniProfile::FileNameFor(const QString& company, const QString& application,
                                  const TConfigEnvironment& environment)
@@ -146,51 +60,97 @@ QString CIniProfile::FileNameFor(const QString& company, const QString& applicat
     return QDir::cleanPath(base + u'/' + company + u'/' + application + QStringLiteral(".ini"));
 }
 
+CIniCopy* CIniProfile::Now()
+{
+    const TStoredFile file = ReadStoredFile(m_FileName);
+    if (file.FileState != TStoredFile::State::Regular) {
+        m_Read.reset();
+        return nullptr;
+    }
+    if (!m_Read || m_Read->Source() != file.Bytes) {
+        m_Read = CIniCopy::Of(file.Bytes, QFileInfo(m_FileName).absolutePath());
+        if (m_Read)
+            m_Read->Freeze();
+    }
+    return m_Read.get();
+}
+
 int CIniProfile::GetProfileInt(const QString& section, const QString& key, int defaultValue)
 {
-    // A value other than a plain decimal 32-bit integer cannot be read and yields the default;
-    // that includes what QSettings makes of lists and '@' forms, even its own encoding of an int.
-    const std::optional<QVariant> stored = ReadEntry(m_FileName, EntryPath(section, key));
-    if (!stored || stored->typeId() != QMetaType::QString)
-        return defaultValue;
-    return PlainInt(stored->toString()).value_or(defaultValue);
+    CIniCopy* now = Now();
+    return now ? now->GetProfileInt(section, key, defaultValue) : defaultValue;
 }
 
 QString CIniProfile::GetProfileString(const QString& section, const QString& key,
                                       const QString& defaultValue)
 {
-    const std::optional<QVariant> stored = ReadEntry(m_FileName, EntryPath(section, key));
-    if (!stored)
-        return defaultValue;
-    if (stored->typeId() == QMetaType::QString)
-        return stored->toString();
-    // QSettings reads unquoted commas as a list and some '@' forms as other types. The entry is
-    // text, and the user's own symbols often hold commas: take it as the file shows it.
-    return EntryTextAsWritten(m_FileName, section, key).value_or(defaultValue);
+    CIniCopy* now = Now();
+    return now ? now->GetProfileString(section, key, defaultValue) : defaultValue;
+}
+
+bool CIniProfile::HoldsProfileInt(const QString& section, const QString& key)
+{
+    CIniCopy* now = Now();
+    return now && now->HoldsProfileInt(section, key);
+}
+
+bool CIniProfile::HoldsProfileString(const QString& section, const QString& key)
+{
+    CIniCopy* now = Now();
+    return now && now->HoldsProfileString(section, key);
 }
 
 bool CIniProfile::WriteProfileInt(const QString& section, const QString& key, int value)
 {
-    // As decimal text, which is also what a later read in this process finds in QSettings' cache.
-    return WriteEntry(m_FileName, EntryPath(section, key), QString::number(value));
+    return Update([&](IProfile& now) { return now.WriteProfileInt(section, key, value); });
 }
 
 bool CIniProfile::WriteProfileString(const QString& section, const QString& key,
                                      const QString& value)
 {
-    return WriteEntry(m_FileName, EntryPath(section, key), value);
+    return Update([&](IProfile& now) { return now.WriteProfileString(section, key, value); });
 }
 
-QStringList CIniProfile::Keys(const QString& section) const
+bool CIniProfile::Update(const std::function<bool(IProfile& now)>& edit)
 {
-    QSettings store(m_FileName, QSettings::IniFormat);
-    store.beginGroup(section);
-    return store.childKeys();
+    return Edit([&edit](CIniCopy& now) { return edit(now); });
+}
+
+QStringList CIniProfile::Keys(const QString& section)
+{
+    CIniCopy* now = Now();
+    return now ? now->Keys(section) : QStringList();
 }
 
 bool CIniProfile::RemoveEntry(const QString& section, const QString& key)
 {
-    return WriteEntry(m_FileName, EntryPath(section, key), std::nullopt);
+    return Edit([&](CIniCopy& now) { return now.RemoveEntry(section, key); });
+}
+
+bool CIniProfile::Edit(const std::function<bool(CIniCopy& now)>& edit)
+{
+    if (!QDir().mkpath(QFileInfo(m_FileName).absolutePath()))
+        return false;
+    // The lock QSettings takes on the same file, so writers through QSettings wait for us too.
+    QLockFile lock(m_FileName + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs))
+        return false;
+
+    const TStoredFile file = ReadStoredFile(m_FileName);
+    if (file.FileState == TStoredFile::State::Regular
+            ? !MayWrite(m_FileName)
+            : file.FileState != TStoredFile::State::Missing)
+        return false;
+    const std::unique_ptr<CIniCopy> copy =
+        CIniCopy::Of(file.Bytes, QFileInfo(m_FileName).absolutePath());
+    if (!copy || !edit(*copy))
+        return false;
+    const std::optional<QByteArray> bytes = copy->Bytes();
+    if (!bytes)
+        return false;
+    if (*bytes == file.Bytes)
+        return true;  // nothing to change, or nothing to create
+    return ReplaceWhole(m_FileName, *bytes);
 }
 
 }  // namespace kw

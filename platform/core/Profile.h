@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kw {
 
 // The application's profile: named values grouped in sections, each an integer or a text.
@@ -18,6 +20,14 @@ public:
     virtual bool WriteProfileInt(const QString& section, const QString& key, int value) = 0;
     virtual bool WriteProfileString(const QString& section, const QString& key,
                                     const QString& value) = 0;
+    // Whether a value is stored that the read of that kind takes rather than its default.
+    virtual bool HoldsProfileInt(const QString& section, const QString& key) = 0;
+    virtual bool HoldsProfileString(const QString& section, const QString& key) = 0;
+
+    // Runs edit on the values as stored at this moment and returns whether its writes, all of
+    // them, reached permanent storage. A store that other processes share reads itself again and
+    // keeps their changes meanwhile; on false it is left as it was. Here: edit on this profile.
+    virtual bool Update(const std::function<bool(IProfile& now)>& edit) { return edit(*this); }
 
 protected:
     IProfile() = default;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Dialog.h"
 
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Translation.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/ControlEvents.h"
@@ -15,10 +16,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kw {
@@ -74,6 +80,29 @@ public:
     void reject() override { m_Owner.OnCancel(); }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        // QDialog centres a window of its own on the screen, where the window manager leaves
+        // it: a second copy of the program started meanwhile opens one step lower and to the
+        // right, as far as the screen allows, rather than exactly over the first.
+        if (parentWidget() || event->spontaneous())
+            return;
+        // Numbered among copies of the same program file only.
+        if (!m_Slot)
+            m_Slot.emplace(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                           CInstanceSlot::DefaultFolder());
+        const QScreen* screen = this->screen();
+        if (m_Slot->Number() == 0 || !screen)
+            return;
+        const int step = 2 * QFontMetrics(font()).height();
+        const QRect area = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint moved = frame.topLeft() + QPoint(step, step) * m_Slot->Number();
+        move(std::min(moved.x(), std::max(area.left(), area.right() + 1 - frame.width())),
+             std::min(moved.y(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    }
+
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         if (CSystemMenu* menu = m_Owner.GetSystemMenu())
@@ -82,6 +111,7 @@ protected:
 
 private:
     CDialog& m_Owner;
+    std::optional<CInstanceSlot> m_Slot;
 };
 
 CDialog::CDialog(const TDialogTemplate& tpl, CDialog* parent)

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/ListCtrl.h"
 
+#include "platform/ui/ListAutoScroll.h"
 #include "platform/ui/ListColumnWidth.h"
 #include "platform/ui/ListColumns.h"
 
 #include <QAccessible>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -15,7 +15,6 @@
 #include <QStyleOptionRubberBand>
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace kw {
 
@@ -36,6 +35,8 @@ void NotifyAccessible(QWidget* list, int row, QAccessible::Event what)
 CListCtrl::CListCtrl(QWidget* parent)
     : QListView(parent)
     , m_ColumnWidth(new CListColumnWidth(*this))
+    , m_AutoScroll(new CListAutoScroll(
+          *this, [this](QPoint point, Qt::KeyboardModifiers keys) { DragAgain(point, keys); }))
 {
     setItemDelegate(m_ColumnWidth);
     setFlow(QListView::TopToBottom);
@@ -212,6 +213,10 @@ QModelIndex CListCtrl::indexAt(const QPoint& point) const
 
 void CListCtrl::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
+    // While a selection is dragged the list moves only by its auto-scroll: scrolled to each row
+    // the pointer reaches, it would move under the pointer and stop a column short.
+    if (state() == DragSelectingState)
+        return;
     const QRect rect = visualRect(index);
     if (!rect.isValid())
         return;
@@ -248,7 +253,8 @@ QModelIndex CListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return Row(0);
-    // Up and down stay within a column; left and right keep the height in the next column.
+    // Up and down go on into the next or previous column; left and right keep the height in the
+    // next column.
     const int row = current.row();
     const int inColumn = row % columns.perColumn;
     const int page = std::max(1, viewport()->height() / columns.item.height() - 1);
@@ -256,11 +262,11 @@ QModelIndex CListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     switch (action) {
     case MoveUp:
     case MovePrevious:
-        target = inColumn > 0 ? row - 1 : row;
+        target = row - 1;
         break;
     case MoveDown:
     case MoveNext:
-        target = inColumn + 1 < columns.perColumn ? row + 1 : row;
+        target = row + 1;
         break;
     case MovePageUp:
         target = row - std::min(inColumn, page);
@@ -282,60 +288,6 @@ QModelIndex CListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers)
         break;
     }
     return target >= 0 && target < columns.rows ? Row(target) : current;
-}
-
-void CListCtrl::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
-{
-    if (!selectionModel())
-        return;
-    const TListColumns columns = Columns();
-    QItemSelection selection;
-    const auto take = [&](int first, int last) {
-        selection.append(QItemSelectionRange(Row(first), Row(last)));
-    };
-    if (rect.width() == 1 && rect.height() == 1) {
-        if (const int row = columns.RowAt(rect.topLeft() + Offset()); row >= 0)
-            take(row, row);
-    } else if (state() == DragSelectingState) {
-        // The band takes every row it touches.
-        columns.RowsIn(rect.translated(Offset()), take);
-    } else {
-        // Keys and clicks with Shift take the rows from the one at a corner to the one at the
-        // other, in their order.
-        const int from = columns.RowAt(rect.topLeft() + Offset());
-        const int to = columns.RowAt(rect.bottomRight() + Offset());
-        if (from >= 0 && to >= 0)
-            take(std::min(from, to), std::max(from, to));
-    }
-    selectionModel()->select(selection, command);
-}
-
-void CListCtrl::mousePressEvent(QMouseEvent* event)
-{
-    // With Shift the selection goes on from where it began, and so does the band.
-    if (!(event->modifiers() & Qt::ShiftModifier))
-        m_BandStart = event->position().toPoint() + Offset();
-    QAbstractItemView::mousePressEvent(event);
-}
-
-void CListCtrl::mouseMoveEvent(QMouseEvent* event)
-{
-    QAbstractItemView::mouseMoveEvent(event);
-    if (state() != DragSelectingState || !isSelectionRectVisible() ||
-        selectionMode() == SingleSelection || selectionMode() == NoSelection)
-        return;
-    const QRect band = QRect(m_BandStart, event->position().toPoint() + Offset()).normalized();
-    viewport()->update(band.united(m_Band).translated(-Offset()).adjusted(-1, -1, 1, 1));
-    m_Band = band;
-}
-
-void CListCtrl::mouseReleaseEvent(QMouseEvent* event)
-{
-    QAbstractItemView::mouseReleaseEvent(event);
-    if (m_Band.isValid()) {
-        viewport()->update(BandInViewport().adjusted(-1, -1, 1, 1));
-        m_Band = QRect();
-    }
 }
 
 bool CListCtrl::viewportEvent(QEvent* event)
@@ -370,55 +322,6 @@ void CListCtrl::selectionChanged(const QItemSelection& selected, const QItemSele
     if (!deselected.isEmpty())
         NotifyAccessible(this, deselected.first().top(), QAccessible::SelectionRemove);
     QAbstractItemView::selectionChanged(selected, deselected);
-}
-
-QList<int> CListCtrl::GetSelectedRows() const
-{
-    QList<int> rows;
-    if (!selectionModel())
-        return rows;
-    // Sorting the ranges rather than the rows: a million selected rows are often one range.
-    std::vector<std::pair<int, int>> ranges;
-    qsizetype count = 0;
-    for (const QItemSelectionRange& range : selectionModel()->selection()) {
-        ranges.emplace_back(range.top(), range.bottom());
-        count += range.height();
-    }
-    std::sort(ranges.begin(), ranges.end());
-    rows.reserve(count);
-    int next = 0;  // rows before this one are taken
-    for (auto [top, bottom] : ranges) {
-        for (int row = std::max(top, next); row <= bottom; ++row)
-            rows.push_back(row);
-        next = std::max(next, bottom + 1);
-    }
-    return rows;
-}
-
-int CListCtrl::GetSelectedCount() const
-{
-    if (!selectionModel())
-        return 0;
-    // The ranges of a selection never overlap.
-    int count = 0;
-    for (const QItemSelectionRange& range : selectionModel()->selection())
-        count += range.height();
-    return count;
-}
-
-int CListCtrl::GetNextSelectedRow(int after) const
-{
-    if (!selectionModel())
-        return -1;
-    int next = -1;
-    for (const QItemSelectionRange& range : selectionModel()->selection()) {
-        if (range.bottom() <= after)
-            continue;
-        const int candidate = std::max(range.top(), after + 1);
-        if (next == -1 || candidate < next)
-            next = candidate;
-    }
-    return next;
 }
 
 void CListCtrl::SetPaintAfter(std::function<void(QPainter&)> paintAfter)

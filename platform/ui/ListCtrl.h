@@ -10,6 +10,7 @@ class QPainter;
 
 namespace kw {
 
+class CListAutoScroll;
 class CListColumnWidth;
 struct TListColumns;
 
@@ -95,10 +96,13 @@ private:
     // Where the rows are now; the item size is measured again only after it may have changed.
     TListColumns Columns() const;
     QPoint Offset() const { return QPoint(horizontalOffset(), verticalOffset()); }
+    // The drag's move handling again for a pointer that stays at point, in the viewport.
+    void DragAgain(QPoint point, Qt::KeyboardModifiers modifiers);
     // The selection band, in the viewport's coordinates.
     QRect BandInViewport() const { return m_Band.translated(-Offset()); }
 
     CListColumnWidth* m_ColumnWidth;
+    CListAutoScroll* m_AutoScroll;
     std::function<void(QPainter&)> m_PaintAfter;
     mutable QSize m_ItemSize;  // invalid until measured
     QPoint m_BandStart;        // where the selection band began, in the contents

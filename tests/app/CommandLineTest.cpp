@@ -14,7 +14,6 @@
 #include <ostream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,15 +37,6 @@ const char* const kStoredSettings = "[Settings]\n"
                                     "ShowPassword=0\n"
                                     "BannerClicked=0\n"
                                     "PasswordsQuantity=5\n";
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Vowels of the generator's rules, in the ASCII that these tests use.
 bool IsVowel(char c)

@@ -334,5 +334,30 @@ TEST_F(MainDialogTest, StartUpLoadsRunsAndSavesAllThirteenValues)
     EXPECT_EQ(stored.value("PasswordsQuantity").toInt(), 6);
 }
 
+// Another window stores its own changes and the command line's group while this one is open:
+// closing this one stores what changed here and keeps the rest.
+TEST_F(MainDialogTest, ClosingKeepsWhatAnotherWindowStoredMeanwhile)
+{
+    home.WriteSettingsFile("[Settings]\nLengthValue=12\nPasswordsQuantity=6\nNumeralsChecked=0\n");
+    QTimer::singleShot(0, [this] {
+        auto* dialog = static_cast<CKeyWrDlg*>(theApp.m_pMainWnd);
+        ASSERT_NE(dialog, nullptr);
+        home.WriteSettingsFile("[Presets]\nsite=ulns:16\n[Settings]\nLengthValue=20\n"
+                               "PasswordsQuantity=6\nNumeralsChecked=0\n");
+        dialog->control<QLineEdit>(IDC_QUANTITY)->setText("30");
+        dialog->control<QCheckBox>(IDC_NUMERALS)->setChecked(true);
+        dialog->control<QPushButton>(IDC_CLOSE)->click();
+    });
+    EXPECT_FALSE(theApp.InitInstance());
+
+    QSettings stored(home.SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("Presets/site").toString(), "ulns:16");
+    stored.beginGroup("Settings");
+    EXPECT_EQ(stored.childKeys().size(), 13);
+    EXPECT_EQ(stored.value("LengthValue").toInt(), 20) << "the other window's change was undone";
+    EXPECT_EQ(stored.value("PasswordsQuantity").toInt(), 30);
+    EXPECT_EQ(stored.value("NumeralsChecked").toInt(), 1);
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,15 +33,6 @@ const std::string kWindowValues = "[Settings]\n"
                                   "ShowPassword=0\n"
                                   "BannerClicked=0\n"
                                   "PasswordsQuantity=5\n";
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> Sorted(const std::string& text)
 {

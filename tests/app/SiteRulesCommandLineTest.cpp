@@ -263,6 +263,13 @@ const TRefusalCase kRefusals[] = {
      {"--bits", "80", "--rules", "allowed: digit; maxlength: 12"},
      "--bits 80: no length up to 12 reaches it; the best guessing floor is 39.9 bits, at length "
      "12"},
+    {"WordsWithExclude",
+     {"--words", "4", "--exclude", "abc"},
+     "--words cannot be combined with --exclude"},
+    {"WordsWithBits", {"--words", "4", "--bits", "60"}, "--words cannot be combined with --bits"},
+    {"WordsWithRules",
+     {"--words", "4", "--rules", "allowed: lower"},
+     "--words cannot be combined with another way of drawing"},
     {"ExcludeEmptiesAChosenClass",
      {"--classes", "un", "--exclude", "0123456789"},
      "no password can be made: --exclude leaves no character of the numerals"},

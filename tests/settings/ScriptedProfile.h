@@ -61,6 +61,16 @@ public:
         return Write(QStringLiteral("WriteString"), section, key, value);
     }
 
+    bool HoldsProfileInt(const QString&, const QString& key) override
+    {
+        return Stored.count(key) != 0;
+    }
+
+    bool HoldsProfileString(const QString&, const QString& key) override
+    {
+        return Stored.count(key) != 0;
+    }
+
 private:
     bool Write(const QString& operation, const QString& section, const QString& key,
                const QVariant& value)

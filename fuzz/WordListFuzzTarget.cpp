@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// Feeds arbitrary bytes through the word-list reader, then draws phrases from whatever words it
+// kept (a short list too, so the unique-decoding check and the figures meet odd words). Beyond
+// what the sanitizers catch, it checks the reader's and the draw's promises and aborts on the
+// first one broken.
+#include "generator/PhraseDraw.h"
+#include "generator/RandomSource.h"
+#include "generator/WordList.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace kw {
+namespace {
+
+void Require(bool holds, const char* promise)
+{
+    if (!holds) {
+        std::fprintf(stderr, "word list promise broken: %s\n", promise);
+        std::abort();
+    }
+}
+
+bool IsSpaceOrControl(char16_t unit)
+{
+    return unit <= 0x20 || (unit >= 0x7F && unit <= 0xA0) || unit == 0x3000;
+}
+
+// A fixed walk through the byte values, so a run is the same every time.
+class CCountingRandom final : public IRandomSource {
+public:
+    std::uint8_t NextByte() override { return static_cast<std::uint8_t>(m_Next++ * 167 + 13); }
+
+private:
+    unsigned m_Next = 0;
+};
+
+// The identity: the fuzzer meets the reader, not Unicode's tables.
+std::u16string Unchanged(std::u16string_view word)
+{
+    return std::u16string(word);
+}
+
+std::u16string UpperFirst(std::u16string_view word)
+{
+    std::u16string out(word);
+    if (!out.empty() && out[0] >= u'a' && out[0] <= u'z')
+        out[0] = static_cast<char16_t>(out[0] - 32);
+    return out;
+}
+
+}  // namespace
+}  // namespace kw
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace kw;
+    if (size == 0)
+        return 0;
+    // The first byte picks the phrase options; the rest is the list.
+    const std::uint8_t choice = data[0];
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const TWordList list = ParseWordList(text, Unchanged);
+
+    std::unordered_set<std::u16string> seen;
+    for (std::size_t index = 0; index < list.Words.Size(); ++index) {
+        const std::u16string word(list.Words[index]);
+        Require(!word.empty(), "no empty word");
+        Require(!IsSpaceOrControl(word.front()) && !IsSpaceOrControl(word.back()), "words trimmed");
+        for (const char16_t unit : word)
+            Require(unit >= 0x20 && (unit < 0x7F || unit > 0x9F), "no control character");
+        Require(seen.insert(word).second, "no repeated word");
+    }
+    Require((list.Error == TWordList::EError::None) == (list.Words.Size() >= kMinimumDistinctWords),
+            "refused exactly when too few words, or for a line");
+    if (list.Words.Size() == 0 ||
+        (list.Error != TWordList::EError::None && list.Error != TWordList::EError::TooFewWords))
+        return 0;
+
+    static const std::u16string kSeparators[] = {u"", u" ", u"-", u"ab"};
+    TPhraseOptions options;
+    options.Words = 1 + (choice & 3);
+    options.Separator = kSeparators[(choice >> 2) & 3];
+    options.Capitalize = static_cast<ECapitalize>(((choice >> 4) & 3) % 3);
+    options.EveryClass = (choice & 0x40) != 0;
+    const CPhraseDraw draw(list.Words, options, UpperFirst);
+    const TStrength strength = draw.Strength();
+    if (draw.Problem() != CPhraseDraw::EProblem::None) {
+        Require(strength.Kind == TStrength::EKind::NoPassword, "a refused draw has no figures");
+        return 0;
+    }
+    Require(std::isfinite(strength.EntropyBits) && strength.EntropyBits >= 0, "entropy finite");
+    Require(strength.GuessingFloorBits <= strength.EntropyBits + 1e-9, "floor below entropy");
+    CCountingRandom random;
+    std::u16string phrase;
+    for (int i = 0; i < 4; ++i) {
+        draw.Draw(random, phrase);
+        Require(!phrase.empty(), "a phrase has words");
+    }
+    return 0;
+}
