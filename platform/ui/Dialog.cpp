@@ -6,6 +6,7 @@
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FocusStyle.h"
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -136,6 +137,7 @@ bool CDialog::Create()
     if (m_Window)
         return true;
     InstallPreTranslateFilter();
+    InstallFocusStyle();
     m_Window = std::make_unique<CDialogWindow>(*this, OwnerWindow());
     Qt::WindowFlags flags =
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
