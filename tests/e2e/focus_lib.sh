@@ -18,8 +18,8 @@ SAVE="178 129 43 14" ABOUT="222 129 43 14" CLOSE="266 129 43 14" LIST="0 147 311
 MAIN_CYCLE=("$PRONOUNCING" "$SLIDER" "$GENERATE" "$CLEAR" "$TEST" "$COPY" "$SAVE" "$ABOUT"
             "$CLOSE" "$LIST" "$BANNER" "$UPPER" "$LOWER" "$NUMERALS" "$DUBIOUS" "$LENGTH"
             "$QUANTITY" "$SPECIAL" "$OTHER" "$OTHER_SYMBOLS")
-# From the Pronouncing box to the list (the accelerator Alt+G leaves the focus where it is).
-TABS_TO_LIST=9
+# From Generate to the list.
+TABS_TO_LIST=7
 # The test dialog, from the retype box, which has the focus when it opens.
 TEST_CYCLE=("78 70 156 14" "78 88 156 10" "257 48 50 14" "257 66 50 14" "$BANNER"
             "78 48 156 14")

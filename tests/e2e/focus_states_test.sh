@@ -18,8 +18,10 @@ trap 'keep_shots; cleanup' EXIT
 start_x "$DPI"
 export LANG=$LOCALE LANGUAGE="" LC_ALL="" LC_MESSAGES=""
 start_app
-xdotool mousemove 1279 1023  # nothing under the pointer: no hover look
-sleep 0.3
+# Nothing under the pointer: no hover look. Clicks rather than mnemonics, which differ between
+# the languages.
+park_pointer() { xdotool mousemove 1279 1023; sleep 0.3; }
+park_pointer
 
 tab() { key Tab; }
 # shot NAME [WINDOW]: the window's client area into $SHOTS/NAME.png; sets SHOT_W, SHOT_H.
@@ -30,7 +32,9 @@ shot() {
 
 # Disabled against enabled: the defaults leave the box and the slider disabled.
 shot disabled
-key alt+o alt+p
+click_control 162 66 10 10  # the check boxes of Other and Pronouncing: a click beside their
+click_control 162 93 10 10  # texts would not tick them
+park_pointer
 shot enabled
 for control in "$OTHER_SYMBOLS" "$SLIDER"; do
   differs disabled enabled "$control" 312 247 ||
@@ -43,9 +47,10 @@ banner_fills disabled 37 247 || fail "the main dialog's banner leaves a band und
 walk_focus main "${MAIN_CYCLE[@]}"
 check_focus_walk main 312 247 "${MAIN_CYCLE[@]}"
 
-# The list with rows: Generate, then the focus on the list from the Pronouncing box, and its
-# first row selected.
-key alt+g
+# The list with rows: Generate, then the focus on the list and its first row selected.
+# shellcheck disable=SC2086  # a rectangle is four words
+click_control $GENERATE
+park_pointer
 shot rows_unfocused
 for _ in $(seq "$TABS_TO_LIST"); do key Tab; done
 key End Home
@@ -53,7 +58,9 @@ shot rows_focused
 differs rows_focused rows_unfocused "$LIST" 312 247 || fail "the list with rows shows no focus"
 
 # The test dialog: the retype box has the focus first.
-key alt+t
+# shellcheck disable=SC2086
+click_control $TEST
+park_pointer
 TEST_WINDOW=""
 for _ in $(seq 100); do
   TEST_WINDOW=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$WINDOW" | head -n1 || true)
