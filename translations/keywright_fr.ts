@@ -472,6 +472,19 @@ b) réduisez le nombre de mots de passe générés.</translation>
     </message>
 </context>
 <context>
+    <name>StartChoice</name>
+    <message>
+        <source>no display to open the window on (%1 is unset); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>aucun affichage sur lequel ouvrir la fenêtre (%1 n&apos;est pas défini) ; voir KeyWr --help pour la ligne de commande</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1 and %2 are unset); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
+        <translation>aucun affichage sur lequel ouvrir la fenêtre (%1 et %2 ne sont pas définis) ; voir KeyWr --help pour la ligne de commande</translation>
+    </message>
+</context>
+<context>
     <name>StrengthTip</name>
     <message>
         <source>These options make no password</source>
