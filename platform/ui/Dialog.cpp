@@ -12,6 +12,7 @@
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/TextRoom.h"
+#include "platform/ui/ToolTipCursor.h"
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
@@ -138,6 +139,7 @@ bool CDialog::Create()
         return true;
     InstallPreTranslateFilter();
     InstallFocusStyle();
+    InstallToolTipCursor();
     m_Window = std::make_unique<CDialogWindow>(*this, OwnerWindow());
     Qt::WindowFlags flags =
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
