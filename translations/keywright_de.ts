@@ -615,7 +615,7 @@ b) weniger Passwörter erzeugen.</translation>
     <message>
         <source>New password:</source>
         <extracomment>label before 1023</extracomment>
-        <translation>Neues Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Just test it:</source>

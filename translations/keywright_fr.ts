@@ -327,12 +327,12 @@ Codes de sortie :
     <message>
         <source>Length:</source>
         <extracomment>label before 1006</extracomment>
-        <translation>Taille&#xa0;:</translation>
+        <translation>Taille&#x202f;:</translation>
     </message>
     <message>
         <source>Quantity:</source>
         <extracomment>label before 1027</extracomment>
-        <translation>Nombre&#xa0;:</translation>
+        <translation>Nombre&#x202f;:</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -342,12 +342,12 @@ Codes de sortie :
     <message>
         <source>&amp;Special symbols (@, !, #, $, ...)</source>
         <extracomment>1005 check box</extracomment>
-        <translation>Symboles &amp;spéciaux (@, !, #, $, ...)</translation>
+        <translation>Symboles &amp;spéciaux (@, !, #, ...)</translation>
     </message>
     <message>
         <source>&amp;Other (your symbols)</source>
         <extracomment>1017 check box</extracomment>
-        <translation>&amp;Autres (vos symboles)</translation>
+        <translation>&amp;Autres (les vôtres)</translation>
     </message>
     <message>
         <source>&amp;Pronouncing:</source>
@@ -357,7 +357,7 @@ Codes de sortie :
     <message>
         <source>Any</source>
         <extracomment>label before 1015</extracomment>
-        <translation>Tous</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Normal</source>
