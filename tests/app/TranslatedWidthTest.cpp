@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <memory>
