@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2034  # the tables are the callers'
 # Shared by the focus and state tests under X11 and Wayland: the controls' template rectangles in
 # dialog units, their focus order, and comparisons of screenshots. The caller defines
-# `shot NAME` (the window's client area into $SHOTS/NAME.png, setting SHOT_W and SHOT_H) and
-# `tab` (one Tab press).
+# `shot NAME` (the window's client area into $SHOTS/NAME.png) and `tab` (one Tab press).
 
 # Template rectangles "x y w h"; "-" for the banner, whose animation changes it from shot to shot
 # (its focus frame is the link control's own).

@@ -24,11 +24,8 @@ park_pointer() { xdotool mousemove 1279 1023; sleep 0.3; }
 park_pointer
 
 tab() { key Tab; }
-# shot NAME [WINDOW]: the window's client area into $SHOTS/NAME.png; sets SHOT_W, SHOT_H.
-shot() {
-  import -window "${2:-$WINDOW}" "$SHOTS/$1.png"
-  read -r SHOT_W SHOT_H < <(identify -format '%w %h\n' "$SHOTS/$1.png")
-}
+# shot NAME: the window's client area into $SHOTS/NAME.png.
+shot() { import -window "$WINDOW" "$SHOTS/$1.png"; }
 
 # Disabled against enabled: the defaults leave the box and the slider disabled.
 shot disabled
