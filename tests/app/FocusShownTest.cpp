@@ -49,10 +49,10 @@ TEST_F(FocusShownTest, EveryControlThatTakesTheFocusShowsIt)
         int id;
         const char* name;
     } controls[] = {
-        {IDC_UPPERCASE, "check box"},   {IDC_LENGTH, "Length box"},
-        {IDC_QUANTITY, "Quantity box"}, {IDC_OTHER_SYMBOLS, "own symbols box"},
+        {IDC_UPPERCASE, "check box"},    {IDC_LENGTH, "Length box"},
+        {IDC_QUANTITY, "Quantity box"},  {IDC_OTHER_SYMBOLS, "own symbols box"},
         {IDC_PRONONCE_SLIDER, "slider"}, {IDC_GENERATE, "default button Generate"},
-        {IDC_CLEAR, "push button"},     {IDC_PASSWORD_LIST, "empty list"},
+        {IDC_CLEAR, "push button"},      {IDC_PASSWORD_LIST, "empty list"},
     };
     QWidget* elsewhere = dialog->GetDlgItem(IDC_NUMERALS);
     for (const auto& control : controls)
