@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/StartChoice.h"
 
-#include "cli/ExitCode.h"
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -117,7 +114,7 @@ TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv)
     for (int i = 1; i < argc;) {
         const int span = WindowOptionSpan(argv[i]);
         if (span == 0 || span > argc - i)
-            return {EStart::CommandLine, {}};
+            return {EStart::CommandLine, {}, {}};
         if (span == 2) {
             const std::string_view name = Undashed(argv[i]);
             const std::string_view value = argv[i + 1];
@@ -129,8 +126,16 @@ TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv)
         i += span;
     }
 
+    const std::vector<std::string_view> platforms = Platforms(platform, getEnv);
+    const bool chosenByQt = platform.empty() && !IsSet(getEnv, "QT_QPA_PLATFORM");
+    const bool qtTriesWayland =
+        std::find(platforms.begin(), platforms.end(), "wayland") != platforms.end();
+    if (chosenByQt && !qtTriesWayland && !displayGiven && !IsSet(getEnv, "DISPLAY") &&
+        WaylandReachable(getEnv))
+        return {EStart::Window, "wayland", {}};
+
     std::vector<std::string> missing;
-    for (const std::string_view name : Platforms(platform, getEnv)) {
+    for (const std::string_view name : platforms) {
         if (name == "xcb") {
             if (displayGiven || IsSet(getEnv, "DISPLAY"))
                 return {};
@@ -145,20 +150,26 @@ TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv)
     }
     if (missing.empty())
         return {};
+    // Qt's own choice, xcb, failing: Wayland is the next to try, and it is not there either.
+    if (chosenByQt)
+        missing.emplace_back("WAYLAND_DISPLAY");
     std::sort(missing.begin(), missing.end());
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
-    return {EStart::NoDisplay, missing.size() == 1
-                                   ? missing[0] + " is unset"
-                                   : missing[0] + " and " + missing[1] + " are unset"};
+    return {EStart::NoDisplay, {}, missing};
 }
 
-int ReportNoDisplay(const TStart& start)
+std::vector<char*> WindowArguments(int argc, char* argv[], const TStart& start)
 {
-    std::fprintf(stderr,
-                 "KeyWr: no display to open the window on (%s); see KeyWr --help for the "
-                 "command line\n",
-                 start.Missing.c_str());
-    return kExitNoDisplay;
+    static char platformOption[] = "-platform";
+    static std::string platform;
+    std::vector<char*> arguments(argv, argv + argc);
+    if (!start.Platform.empty()) {
+        platform = start.Platform;
+        arguments.push_back(platformOption);
+        arguments.push_back(platform.data());
+    }
+    arguments.push_back(nullptr);
+    return arguments;
 }
 
 }  // namespace kw

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw {
 
@@ -24,8 +25,12 @@ enum class EStart {
 
 struct TStart {
     EStart Start = EStart::Window;
-    // With NoDisplay, what is missing, e.g. "DISPLAY and WAYLAND_DISPLAY are unset".
-    std::string Missing;
+    // With Window, the platform Qt must be asked for, where its own choice would fail ("wayland"
+    // in a console session that reaches only a Wayland display); empty to leave Qt to choose.
+    std::string Platform;
+    // With NoDisplay, the variables that would name a display, in order ("DISPLAY",
+    // "WAYLAND_DISPLAY").
+    std::vector<std::string> Unset;
 };
 
 // Reads an environment variable: nullptr when unset.
@@ -34,11 +39,14 @@ using TGetEnv = std::function<const char*(const char*)>;
 // No arguments, or nothing but Qt's window options with their values, open the window; any
 // other argument is for the command line. The window has no display when every platform Qt
 // would try needs one that is not there: xcb without DISPLAY (and without -display), Wayland
-// without WAYLAND_DISPLAY, WAYLAND_SOCKET or a wayland-0 socket in XDG_RUNTIME_DIR. Other
-// platforms, named by -platform or QT_QPA_PLATFORM, are left for Qt to judge.
+// without WAYLAND_DISPLAY, WAYLAND_SOCKET or a wayland-0 socket in XDG_RUNTIME_DIR. Where no
+// platform is named, Wayland is used whenever it is reachable and X11 is not, whatever session
+// type is set (a console's "tty" makes Qt try xcb alone). Other platforms, named by -platform
+// or QT_QPA_PLATFORM, are left for Qt to judge.
 TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv);
 
-// The one line for a window without a display; returns kExitNoDisplay.
-int ReportNoDisplay(const TStart& start);
+// The arguments for the window: the program's, and -platform with the chosen platform where
+// Qt's own choice would fail.
+std::vector<char*> WindowArguments(int argc, char* argv[], const TStart& start);
 
 }  // namespace kw

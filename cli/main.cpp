@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CommandLine.h"
+#include "cli/NoDisplay.h"
 #include "cli/StartChoice.h"
 #include "cli/WindowLoader.h"
 
 #include <cstdlib>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -15,5 +17,6 @@ int main(int argc, char* argv[])
         return kw::RunCommandLine(argc, argv);
     if (start.Start == kw::EStart::NoDisplay)
         return kw::ReportNoDisplay(start);
-    return kw::RunWindow(argc, argv);
+    std::vector<char*> arguments = kw::WindowArguments(argc, argv, start);
+    return kw::RunWindow(static_cast<int>(arguments.size()) - 1, arguments.data());
 }

@@ -50,6 +50,7 @@ bool CPictureEx::LoadImageData(const QByteArray& bytes)
 bool CPictureEx::PrepareSurface(QSize size)
 {
     m_Size = size;
+    m_Shown = size;
     resize(size);
     updateGeometry();
     const QColor face = ButtonFaceColour();
@@ -93,6 +94,17 @@ void CPictureEx::Start()
     update();
 }
 
+void CPictureEx::FitHeight(int height)
+{
+    if (!m_Size.isValid() || m_Size.height() <= 0 || height <= m_Size.height())
+        return;
+    const qint64 width = qint64(m_Size.width()) * height / m_Size.height();
+    m_Shown = QSize(static_cast<int>(width), height);
+    resize(m_Shown);
+    updateGeometry();
+    update();
+}
+
 void CPictureEx::StopAnimation()
 {
     m_Stop = true;
@@ -126,7 +138,7 @@ void CPictureEx::SetAnimationClock(std::shared_ptr<IAnimationClock> clock)
 
 QSize CPictureEx::sizeHint() const
 {
-    return m_Size.isValid() ? m_Size : QWidget::sizeHint();
+    return m_Shown.isValid() ? m_Shown : QWidget::sizeHint();
 }
 
 QColor CPictureEx::ButtonFaceColour()
@@ -152,7 +164,10 @@ void CPictureEx::PostInvalidate()
 void CPictureEx::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_Surface.PaintTo(painter);
+    if (m_Shown == m_Size)
+        m_Surface.PaintTo(painter);
+    else
+        m_Surface.PaintTo(painter, QRect(QPoint(0, 0), m_Shown));
 }
 
 }  // namespace kw

@@ -38,6 +38,10 @@ public:
     // Shows what was loaded: starts the worker for two or more frames, otherwise draws the
     // picture (or the one frame that decoded) once. Without a surface it does nothing.
     void Start();
+    // Shows the picture smoothly scaled to fill a strip of that height, in proportion, where the
+    // strip is taller than the picture (a screen of more than 96 dots per inch without the
+    // platform's own scaling); elsewhere at its own size. Call after loading.
+    void FitHeight(int height);
     // Ends the worker, if any, and returns once it has ended. Harmless when none runs.
     void StopAnimation();
     // Stops and releases everything loaded; the control keeps its size.
@@ -67,6 +71,7 @@ private:
     void PostInvalidate();
 
     QSize m_Size;
+    QSize m_Shown;  // the picture's size on the screen
     QImage m_Picture;
     std::vector<TGifFrame> m_Frames;
     CPictureSurface m_Surface;

@@ -97,4 +97,15 @@ void CPictureSurface::PaintTo(QPainter& painter) const
         painter.drawImage(QPoint(0, 0), m_Image);
 }
 
+void CPictureSurface::PaintTo(QPainter& painter, const QRect& target) const
+{
+    const std::lock_guard lock(m_Mutex);
+    if (m_Image.isNull())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_Image);
+    painter.restore();
+}
+
 }  // namespace kw

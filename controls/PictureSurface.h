@@ -44,6 +44,8 @@ public:
     QImage Snapshot() const;
     // Copies the surface to (0, 0) of the painter's device; nothing before Prepare.
     void PaintTo(QPainter& painter) const;
+    // Copies the surface smoothly scaled into the rectangle.
+    void PaintTo(QPainter& painter, const QRect& target) const;
 
 private:
     mutable std::mutex m_Mutex;

@@ -20,10 +20,13 @@ void PointAtMakerSite(Link& link, QStringView path)
     link.SetTarget(QString::fromUtf16(res::kMakerSite).append(path));
 }
 
-// The banner picture, playing; what the loading did is not looked at.
+// The banner picture, playing, as tall as the strip the template gives it (the control's height
+// as placed); what the loading did is not looked at.
 inline void PlayBannerPicture(CBanner& banner)
 {
+    const int strip = banner.height();
     banner.LoadResourceImage(IDR_BANNER_GIF, QStringLiteral("GIF"));
+    banner.FitHeight(strip);
     banner.Start();
 }
 

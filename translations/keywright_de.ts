@@ -840,6 +840,19 @@ b) weniger Passwörter erzeugen.</translation>
     </message>
 </context>
 <context>
+    <name>StartChoice</name>
+    <message>
+        <source>no display to open the window on (%1 is unset); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (%1 ist nicht gesetzt); siehe KeyWr --help für die Befehlszeile</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1 and %2 are unset); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (%1 und %2 sind nicht gesetzt); siehe KeyWr --help für die Befehlszeile</translation>
+    </message>
+</context>
+<context>
     <name>StrengthTip</name>
     <message>
         <source>These options make no password</source>
@@ -970,7 +983,7 @@ b) weniger Passwörter erzeugen.</translation>
     <message>
         <source>New password:</source>
         <extracomment>label before 1023</extracomment>
-        <translation>Neues Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Just test it:</source>

@@ -695,12 +695,12 @@ Codes de sortie :
     <message>
         <source>Length:</source>
         <extracomment>label before 1006</extracomment>
-        <translation>Taille&#xa0;:</translation>
+        <translation>Taille&#x202f;:</translation>
     </message>
     <message>
         <source>Quantity:</source>
         <extracomment>label before 1027</extracomment>
-        <translation>Nombre&#xa0;:</translation>
+        <translation>Nombre&#x202f;:</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -710,12 +710,12 @@ Codes de sortie :
     <message>
         <source>&amp;Special symbols (@, !, #, $, ...)</source>
         <extracomment>1005 check box</extracomment>
-        <translation>Symboles &amp;spéciaux (@, !, #, $, ...)</translation>
+        <translation>Symboles &amp;spéciaux (@, !, #, ...)</translation>
     </message>
     <message>
         <source>&amp;Other (your symbols)</source>
         <extracomment>1017 check box</extracomment>
-        <translation>&amp;Autres (vos symboles)</translation>
+        <translation>&amp;Autres (les vôtres)</translation>
     </message>
     <message>
         <source>&amp;Pronouncing:</source>
@@ -725,7 +725,7 @@ Codes de sortie :
     <message>
         <source>Any</source>
         <extracomment>label before 1015</extracomment>
-        <translation>Tous</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -837,6 +837,19 @@ b) réduisez le nombre de mots de passe générés.</translation>
         <source>&amp;Test</source>
         <extracomment>menu 132, 32772</extracomment>
         <translation>&amp;Tester</translation>
+    </message>
+</context>
+<context>
+    <name>StartChoice</name>
+    <message>
+        <source>no display to open the window on (%1 is unset); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>aucun affichage sur lequel ouvrir la fenêtre (%1 n&apos;est pas défini) ; voir KeyWr --help pour la ligne de commande</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1 and %2 are unset); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
+        <translation>aucun affichage sur lequel ouvrir la fenêtre (%1 et %2 ne sont pas définis) ; voir KeyWr --help pour la ligne de commande</translation>
     </message>
 </context>
 <context>

@@ -7,11 +7,13 @@
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/ControlFactory.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FocusStyle.h"
 #include "platform/ui/ModalLoop.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/SystemMenu.h"
 #include "platform/ui/TextRoom.h"
+#include "platform/ui/ToolTipCursor.h"
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
@@ -166,6 +168,8 @@ bool CDialog::Create()
     if (m_Window)
         return true;
     InstallPreTranslateFilter();
+    InstallFocusStyle();
+    InstallToolTipCursor();
     m_Window = std::make_unique<CDialogWindow>(*this, OwnerWindow());
     Qt::WindowFlags flags =
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

@@ -81,7 +81,7 @@ protected:
     using ControlClass = QWidget* (*)(const TControlTemplate& control, QWidget* parent);
     void RegisterControlClass(int id, ControlClass make) { m_ControlClasses[id] = make; }
     // Black text on white for the window and every control, whatever the desktop's colours;
-    // a disabled control greys its text.
+    // a disabled control takes the desktop's disabled colours.
     void SetBlackOnWhite();
 
     template <class D>

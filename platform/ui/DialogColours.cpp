@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Black on white: the dialogs draw their own colours rather than the desktop theme's.
+// Black on white: the dialogs draw their own colours rather than the desktop theme's, except
+// for disabled controls, which look as the desktop draws them.
 #include "platform/ui/Dialog.h"
 
+#include <QApplication>
 #include <QPalette>
 
 namespace kw {
-namespace {
-const QColor kGreyedText(0x6D, 0x6D, 0x6D);
-const QColor kGreyedFace(0xD8, 0xD8, 0xD8);  // a disabled slider's thumb
-}  // namespace
 
 void CDialog::SetBlackOnWhite()
 {
@@ -23,14 +21,16 @@ void CDialog::SetBlackOnWhite()
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(group, role, Qt::black);
     }
-    // A disabled control keeps the white background but greys its text and a slider's thumb,
-    // so that its state shows.
-    palette.setColor(QPalette::Disabled, QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Disabled, QPalette::Button, kGreyedFace);
+    // A disabled control takes the desktop's disabled colours, so that an empty disabled box
+    // differs from an enabled one as it does elsewhere on the desktop. The dialog's free area
+    // stays white behind it.
+    const QPalette desktop = QApplication::palette();
     for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, kGreyedText);
+         {QPalette::Base, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+          QPalette::Dark, QPalette::Shadow, QPalette::WindowText, QPalette::Text,
+          QPalette::ButtonText})
+        palette.setBrush(QPalette::Disabled, role, desktop.brush(QPalette::Disabled, role));
+    palette.setColor(QPalette::Disabled, QPalette::Window, Qt::white);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }

@@ -11,6 +11,16 @@
 namespace kw {
 namespace {
 
+constexpr QChar kWordJoiner(0x2060);
+
+bool StartsPath(const QString& text, qsizetype at)
+{
+    if (text[at] != u'/' || at + 1 >= text.size() || text[at + 1].isSpace())
+        return false;
+    return at == 0 || text[at - 1].isSpace() ||
+           QStringView(u"\"'(\u201C\u00AB[").contains(text[at - 1]);
+}
+
 QMessageBox::Icon IconOf(unsigned flags)
 {
     switch (flags & 0xF0u) {
@@ -45,7 +55,7 @@ QMessageBox::StandardButtons ButtonsOf(unsigned flags)
 class CMessageBox final : public QMessageBox {
 public:
     CMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags)
-        : QMessageBox(IconOf(flags), caption, text, ButtonsOf(flags), owner)
+        : QMessageBox(IconOf(flags), caption, KeepPathsWhole(text), ButtonsOf(flags), owner)
         , m_MustAnswer((flags & 0xFu) == MB_YESNO)
     {
         if (m_MustAnswer)
@@ -76,6 +86,28 @@ private:
 };
 
 }  // namespace
+
+QString KeepPathsWhole(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size() * 2);
+    for (qsizetype at = 0; at < text.size();) {
+        if (!StartsPath(text, at)) {
+            shown += text[at++];
+            continue;
+        }
+        const qsizetype start = at;
+        for (; at < text.size() && !text[at].isSpace(); ++at) {
+            shown += text[at];
+            const bool last = at + 1 == text.size() || text[at + 1].isSpace();
+            // Never inside a surrogate pair, nor before a combining mark.
+            const bool whole = text[at].isHighSurrogate() || (!last && text[at + 1].isMark());
+            if (!last && !whole && (text[at] != u'/' || at == start))
+                shown += kWordJoiner;
+        }
+    }
+    return shown;
+}
 
 int RunMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags)
 {

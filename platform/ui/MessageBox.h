@@ -12,4 +12,9 @@ namespace kw {
 // box closed without an answer.
 int RunMessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags);
 
+// The text as the box shows it: each path in it (from a "/" at the start of a word to the next
+// white space) may break only after one of its inner "/", never after its first one nor at a
+// hyphen or elsewhere within a name; word joiners (U+2060) hold the rest together.
+QString KeepPathsWhole(const QString& text);
+
 }  // namespace kw

@@ -74,11 +74,23 @@ void HandActivationTo(QWidget* owner)
     owner->raise();
 }
 
+// Qt 6.4 on Wayland asks the compositor to activate the focus window at every change of the
+// focus object, from a connection of its own to that signal. While a box opens, the focus
+// changes before the box is the focus window, and the compositor takes the request for its
+// owner for a call for the user's attention: it marks the owner urgent while the user is looking
+// at the box. The compositor focuses every new window itself, so the requests go.
+void StopActivationOnFocusChanges()
+{
+    if (OnWayland() && qApp)
+        QObject::disconnect(qApp, SIGNAL(focusObjectChanged(QObject*)), nullptr, nullptr);
+}
+
 }  // namespace
 
 int ExecModal(QDialog& dialog)
 {
     ForgetHandOverOnActivation();
+    StopActivationOnFocusChanges();
     CEndWatcher watcher;
     dialog.installEventFilter(&watcher);
     const QPointer<QDialog> alive(&dialog);

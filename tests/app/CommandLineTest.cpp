@@ -584,16 +584,36 @@ TEST_F(CommandLine, UnwritableOutputEndsWithExitThree)
 
 // Over ssh, with no display: the window, asked for with no arguments or with Qt's window
 // options only, ends with one line and its own code, not with Qt's abort.
+// The line is in the user's language.
 TEST_F(CommandLine, WindowWithoutADisplayEndsWithOneLine)
 {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, std::vector<std::string>{"-style", "fusion"},
-          std::vector<std::string>{"--platform", "xcb", "-reverse"}}) {
-        const TProgramRun run = Run(args);
-        EXPECT_EQ(run.Exit, 4) << args.size();
+    const std::string both = "KeyWr: no display to open the window on (DISPLAY and "
+                             "WAYLAND_DISPLAY are unset); see KeyWr --help for the command line\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* locale;
+        std::string err;
+    } rows[] = {
+        {{}, "C", both},
+        {{"-style", "fusion"}, "C", both},
+        {{"--platform", "xcb", "-reverse"},
+         "C",
+         "KeyWr: no display to open the window on (DISPLAY is unset); see KeyWr --help for the "
+         "command line\n"},
+        {{},
+         "de_DE.UTF-8",
+         "KeyWr: keine Anzeige, auf der sich das Fenster öffnen ließe (DISPLAY und WAYLAND_DISPLAY "
+         "sind nicht gesetzt); siehe KeyWr --help für die Befehlszeile\n"},
+        {{"-platform", "xcb"},
+         "fr_FR.UTF-8",
+         "KeyWr: aucun affichage sur lequel ouvrir la fenêtre (DISPLAY n'est pas défini) ; voir "
+         "KeyWr --help pour la ligne de commande\n"},
+    };
+    for (const auto& row : rows) {
+        const TProgramRun run = Run(row.args, 0, nullptr, row.locale);
+        EXPECT_EQ(run.Exit, 4) << row.locale << " " << row.args.size();
         EXPECT_EQ(run.Out, "");
-        EXPECT_EQ(run.Err, "KeyWr: no display to open the window on (DISPLAY is unset); see KeyWr "
-                           "--help for the command line\n");
+        EXPECT_EQ(run.Err, row.err);
     }
 }
 

@@ -250,35 +250,46 @@ TEST_F(OptionControlsTest, StoredControlCharactersStayInTheSettingButNotInPasswo
     EXPECT_EQ(theSettings.OtherStringsValue, QStringLiteral("a\tb\ncd"));
 }
 
-// Disabled controls keep black on white while enabled, and show grey when disabled.
+// Disabled controls keep black on white while enabled, and take the desktop's disabled colours
+// when disabled: an empty disabled box looks different from an empty enabled one.
 TEST_F(OptionControlsTest, DisabledControlsLookDisabled)
 {
     QLineEdit* box = Box(IDC_OTHER_SYMBOLS);
-    box->setText(QStringLiteral("MMMM"));
     ASSERT_FALSE(box->isEnabled());
     const QPalette p = box->palette();
-    const QColor greyed = p.color(QPalette::Disabled, QPalette::Text);
-    EXPECT_NE(greyed, QColor(Qt::black));
-    EXPECT_NE(greyed, QColor(Qt::white));
-    EXPECT_EQ(greyed, p.color(QPalette::Disabled, QPalette::WindowText));
-    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+    const QPalette desktop = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Text,
+                                           QPalette::WindowText, QPalette::ButtonText})
+        EXPECT_EQ(p.color(QPalette::Disabled, role), desktop.color(QPalette::Disabled, role))
+            << role;
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
     EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
 
-    // Drawn: the disabled box's darkest text pixel is grey, the enabled one's is black.
-    const auto darkest = [](QWidget* widget) {
+    // Drawn: the empty box, disabled and then enabled, and the same with a text, whose darkest
+    // pixel is grey disabled and black enabled.
+    const auto inside = [](QWidget* widget) {
         const QImage shot = widget->grab().toImage();
+        return shot.copy(3, 3, shot.width() - 6, shot.height() - 6);
+    };
+    const auto darkest = [&inside](QWidget* widget) {
+        const QImage shot = inside(widget);
         int value = 255;
-        for (int y = 3; y < shot.height() - 3; ++y)
-            for (int x = 3; x < shot.width() - 3; ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
                 value = std::min(value, qGray(shot.pixel(x, y)));
         return value;
     };
+    const QImage emptyDisabled = inside(box);
+    box->setText(QStringLiteral("MMMM"));
     EXPECT_GT(darkest(box), 80);
     dialog->control<QCheckBox>(IDC_OTHER)->click();
     ASSERT_TRUE(box->isEnabled());
     EXPECT_LT(darkest(box), 40);
+    box->clear();
+    EXPECT_NE(inside(box), emptyDisabled) << "an empty box looks the same disabled and enabled";
 
-    // The slider draws differently disabled than enabled, with its white background kept.
+    // The slider draws differently disabled than enabled, with the dialog's white around it.
     auto* slider = dialog->control<CSliderCtrl>(IDC_PRONONCE_SLIDER);
     ASSERT_FALSE(slider->isEnabled());
     const QImage disabled = slider->grab().toImage();

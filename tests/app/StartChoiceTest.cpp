@@ -20,7 +20,7 @@ struct TStartCase {
     std::vector<std::string> args;
     std::map<std::string, std::string> env;
     EStart start;
-    std::string missing;  // with NoDisplay
+    std::string missing;  // with NoDisplay, the variables unset, a space between them
 };
 
 TStart Choose(const TStartCase& row)
@@ -45,12 +45,22 @@ std::string Describe(const TStartCase& row)
     return text;
 }
 
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " ") + name;
+    return text;
+}
+
+// Qt is left to choose its platform in each of these rows.
 void Check(const std::vector<TStartCase>& rows)
 {
     for (const TStartCase& row : rows) {
         const TStart start = Choose(row);
         EXPECT_EQ(start.Start, row.start) << Describe(row);
-        EXPECT_EQ(start.Missing, row.missing) << Describe(row);
+        EXPECT_EQ(Joined(start.Unset), row.missing) << Describe(row);
+        EXPECT_EQ(start.Platform, "") << Describe(row);
     }
 }
 
@@ -99,35 +109,82 @@ TEST(CommandLineChoice, OnlyQtsWindowOptionsOpenTheWindow)
 TEST(CommandLineChoice, TheWindowNeedsADisplay)
 {
     constexpr EStart kNoDisplay = EStart::NoDisplay;
-    const std::string both = "DISPLAY and WAYLAND_DISPLAY are unset";
+    const std::string both = "DISPLAY WAYLAND_DISPLAY";
     Check({
-        {{}, {}, kNoDisplay, "DISPLAY is unset"},
-        {{}, {{"DISPLAY", ""}}, kNoDisplay, "DISPLAY is unset"},
-        {{"-style", "fusion"}, {}, kNoDisplay, "DISPLAY is unset"},
-        {{"-platform", "xcb"}, {}, kNoDisplay, "DISPLAY is unset"},
+        // Qt's own choice, xcb, is followed by Wayland (see below): neither is there.
+        {{}, {}, kNoDisplay, both},
+        {{}, {{"DISPLAY", ""}}, kNoDisplay, both},
+        {{"-style", "fusion"}, {}, kNoDisplay, both},
+        {{"-platform", "xcb"}, {}, kNoDisplay, "DISPLAY"},
         {{"-display", ":1"}, {}, kWindow, ""},
         {{"--display", ":1"}, {}, kWindow, ""},
         {{"-platform", "offscreen"}, {}, kWindow, ""},
         {{}, {{"QT_QPA_PLATFORM", "offscreen"}}, kWindow, ""},
-        {{}, {{"QT_QPA_PLATFORM", "xcb:nograb"}}, kNoDisplay, "DISPLAY is unset"},
+        {{}, {{"QT_QPA_PLATFORM", "xcb:nograb"}}, kNoDisplay, "DISPLAY"},
         // The option wins over the variable, as in Qt.
-        {{"-platform", "xcb"}, {{"QT_QPA_PLATFORM", "offscreen"}}, kNoDisplay, "DISPLAY is unset"},
+        {{"-platform", "xcb"}, {{"QT_QPA_PLATFORM", "offscreen"}}, kNoDisplay, "DISPLAY"},
         {{"-platform", "vnc"}, {{"QT_QPA_PLATFORM", "xcb"}}, kWindow, ""},
         // A list is tried in turn: one platform that can open is enough.
         {{}, {{"QT_QPA_PLATFORM", "wayland;xcb"}}, kNoDisplay, both},
         {{}, {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, kWindow, ""},
         {{}, {{"QT_QPA_PLATFORM", "wayland-egl;offscreen"}}, kWindow, ""},
-        {{"-platform", "wayland"}, {{"DISPLAY", ":0"}}, kNoDisplay, "WAYLAND_DISPLAY is unset"},
+        {{"-platform", "wayland"}, {{"DISPLAY", ":0"}}, kNoDisplay, "WAYLAND_DISPLAY"},
         {{"-platform", "wayland"}, {{"WAYLAND_DISPLAY", "wayland-1"}}, kWindow, ""},
         {{"-platform", "wayland"}, {{"WAYLAND_SOCKET", "5"}}, kWindow, ""},
         // A Wayland session tries Wayland before xcb.
         {{}, {{"XDG_SESSION_TYPE", "wayland"}}, kNoDisplay, both},
         {{}, {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}, kWindow, ""},
-        {{},
-         {{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "wayland-0"}},
-         kNoDisplay,
-         "DISPLAY is unset"},
     });
+}
+
+// Where Qt, left to itself, would try xcb alone (a console's session type, or none), and only a
+// Wayland display is there, the window asks for Wayland; a platform the user names stands.
+TEST(CommandLineChoice, WaylandWhereItIsTheOnlyDisplay)
+{
+    struct TRow {
+        TStartCase start;
+        std::string platform;
+    };
+    const std::map<std::string, std::string> console{{"XDG_SESSION_TYPE", "tty"},
+                                                     {"WAYLAND_DISPLAY", "wayland-1"}};
+    auto with = [&console](std::map<std::string, std::string> more) {
+        more.insert(console.begin(), console.end());
+        return more;
+    };
+    const TRow rows[] = {
+        {{{}, console, kWindow, ""}, "wayland"},
+        {{{"-style", "fusion"}, console, kWindow, ""}, "wayland"},
+        {{{}, {{"WAYLAND_DISPLAY", "wayland-1"}}, kWindow, ""}, "wayland"},
+        {{{}, {{"XDG_SESSION_TYPE", "tty"}, {"WAYLAND_SOCKET", "5"}}, kWindow, ""}, "wayland"},
+        {{{}, {{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "wayland-0"}}, kWindow, ""},
+         "wayland"},
+        // X11 reachable: Qt's own choice.
+        {{{}, with({{"DISPLAY", ":0"}}), kWindow, ""}, ""},
+        {{{"-display", ":1"}, console, kWindow, ""}, ""},
+        // Named by the user.
+        {{{}, with({{"QT_QPA_PLATFORM", "xcb"}}), EStart::NoDisplay, "DISPLAY"}, ""},
+        {{{"-platform", "xcb"}, console, EStart::NoDisplay, "DISPLAY"}, ""},
+        {{{"-platform", "offscreen"}, console, kWindow, ""}, ""},
+    };
+    for (const TRow& row : rows) {
+        const TStart start = Choose(row.start);
+        EXPECT_EQ(start.Start, row.start.start) << Describe(row.start);
+        EXPECT_EQ(Joined(start.Unset), row.start.missing) << Describe(row.start);
+        EXPECT_EQ(start.Platform, row.platform) << Describe(row.start);
+    }
+
+    // The window's arguments carry the choice after the program's own.
+    char program[] = "KeyWr", style[] = "-style", fusion[] = "fusion";
+    char* argv[] = {program, style, fusion, nullptr};
+    std::vector<std::string> given;
+    for (char* argument : WindowArguments(3, argv, Choose(rows[0].start)))
+        given.emplace_back(argument ? argument : "(end)");
+    EXPECT_EQ(given, (std::vector<std::string>{"KeyWr", "-style", "fusion", "-platform", "wayland",
+                                               "(end)"}));
+    given.clear();
+    for (char* argument : WindowArguments(3, argv, {}))
+        given.emplace_back(argument ? argument : "(end)");
+    EXPECT_EQ(given, (std::vector<std::string>{"KeyWr", "-style", "fusion", "(end)"}));
 }
 
 // Without WAYLAND_DISPLAY, Wayland's client library connects to wayland-0 in the runtime folder.
@@ -137,7 +194,7 @@ TEST(CommandLineChoice, WaylandsDefaultSocketIsADisplay)
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::map<std::string, std::string> env{{"XDG_SESSION_TYPE", "wayland"},
                                                  {"XDG_RUNTIME_DIR", pattern}};
-    Check({{{}, env, EStart::NoDisplay, "DISPLAY and WAYLAND_DISPLAY are unset"}});
+    Check({{{}, env, EStart::NoDisplay, "DISPLAY WAYLAND_DISPLAY"}});
     std::ofstream(fs::path(pattern) / "wayland-0") << "";
     Check({{{}, env, EStart::Window, ""}});
     fs::remove_all(pattern);

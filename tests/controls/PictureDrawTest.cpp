@@ -12,6 +12,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -163,6 +165,38 @@ TEST_F(PictureTest, BannerIsDecodedWholeAndDrawnOnceWithoutAWorker)
     EXPECT_EQ(m_Picture.Surface(), banner);
     // Painting shows the surface and nothing else.
     EXPECT_EQ(m_Picture.grab().toImage().convertToFormat(QImage::Format_RGB32), banner);
+}
+
+// In a strip taller than the picture (a screen of 120 or 144 dots per inch without the
+// platform's scaling) the picture fills the strip's height, in proportion and smoothly scaled;
+// in a strip of its own height or less it keeps its pixels.
+TEST_F(PictureTest, BannerFillsATallerStripInProportion)
+{
+    const QImage banner =
+        QImage(QStringLiteral(":/res/GIF/135")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(m_Picture.LoadResourceImage(135, QStringLiteral("GIF")));
+    m_Picture.Start();
+    for (const int strip : {60, 58}) {
+        m_Picture.FitHeight(strip);
+        EXPECT_EQ(m_Picture.size(), QSize(468, 60)) << strip;
+        EXPECT_EQ(m_Picture.grab().toImage().convertToFormat(QImage::Format_RGB32), banner);
+    }
+
+    m_Picture.FitHeight(88);
+    EXPECT_EQ(m_Picture.size(), QSize(686, 88));
+    EXPECT_EQ(m_Picture.sizeHint(), QSize(686, 88));
+    EXPECT_EQ(m_Picture.Surface(), banner) << "the surface keeps the picture's own size";
+    const QImage shown = m_Picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(686, 88));
+    // Smoothly: the same picture as Qt's own smooth scaling draws, to a step of rounding; no
+    // row or column keeps the button face.
+    const QImage smooth = banner.scaled(686, 88, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int worst = 0;
+    for (int y = 0; y < 88; ++y)
+        for (int x = 0; x < 686; ++x)
+            worst = std::max(worst, std::abs(qGray(shown.pixel(x, y)) - qGray(smooth.pixel(x, y))));
+    EXPECT_LE(worst, 16);
+    EXPECT_NE(Grid(shown.copy(0, 87, 686, 1)), Grid_t(1, std::string(686, 'F')));
 }
 
 TEST_F(PictureTest, MissingResourceFailsAndShowsNothing)

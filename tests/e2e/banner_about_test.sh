@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The banner and About on a real desktop: the main window's banner strip shows the banner
-# picture pixel for pixel; Alt+B opens About, whose link hands its page to the desktop's opener
+# picture pixel for pixel (at 96 dpi; scaled to the strip at more); Alt+B opens About, whose link hands its page to the desktop's opener
 # (a recording xdg-open first on PATH) and leaves BannerClicked alone; Enter closes it. A click on
 # the banner hands the main page to the opener, and the settings file then holds BannerClicked=1.
 # Each is clicked twice in quick succession, as a double click: one page each all the same.
@@ -31,10 +31,25 @@ expect_opened() {
 xdotool mousemove 1270 1010
 start_app
 
-# The banner strip: the picture's 468 x 60 pixels at the window's top left corner.
-import -window "$WINDOW" -crop 468x60+0+0 +repage "$E2E_TMP/banner.png"
-diff=$(compare -metric AE "$E2E_TMP/banner.png" "$ART/banner-135.gif" null: 2>&1 || true)
-[ "$diff" = 0 ] || fail "the banner strip differs from the banner picture in $diff pixels"
+# The banner strip: at 96 dpi the picture's 468 x 60 pixels at the window's top left corner;
+# at more, the picture smoothly scaled to the strip's height, in proportion.
+import -window "$WINDOW" "$E2E_TMP/window.png"
+if [ "$DPI" = 96 ]; then
+  convert "$E2E_TMP/window.png" -crop 468x60+0+0 +repage "$E2E_TMP/banner.png"
+  diff=$(compare -metric AE "$E2E_TMP/banner.png" "$ART/banner-135.gif" null: 2>&1 || true)
+  [ "$diff" = 0 ] || fail "the banner strip differs from the banner picture in $diff pixels"
+else
+  read -r window_h < <(identify -format '%h\n' "$E2E_TMP/window.png")
+  strip_h=$(( window_h * 37 / 247 ))
+  strip_w=$(( 468 * strip_h / 60 ))
+  convert "$E2E_TMP/window.png" -crop "${strip_w}x${strip_h}+0+0" +repage "$E2E_TMP/banner.png"
+  convert "$ART/banner-135.gif[0]" -resize "${strip_w}x${strip_h}!" "$E2E_TMP/expected.png"
+  error=$(compare -metric RMSE "$E2E_TMP/banner.png" "$E2E_TMP/expected.png" null: 2>&1 || true)
+  error=${error#*(}
+  error=${error%)*}
+  awk -v e="$error" 'BEGIN { exit !(e < 0.08) }' ||
+    fail "the banner strip (${strip_w}x$strip_h) is not the banner picture scaled: error $error"
+fi
 
 # About from its mnemonic; the link in the middle of its template rectangle (57, 39, 101 x 8 of
 # the dialog's 235 x 55 units).

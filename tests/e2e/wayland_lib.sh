@@ -73,7 +73,8 @@ EOF
   done
   [ -n "$sock" ] && [ -n "$display" ] || fail "sway did not start: $(cat "$E2E_TMP/sway.log")"
   export WAYLAND_DISPLAY="$display" SWAYSOCK="$sock"
-  LAYOUT_SIZE="$(( 1280 / scale ))x$(( 1024 / scale ))"
+  # A fractional scale (1.5) leaves a layout of whole logical pixels, rounded down.
+  LAYOUT_SIZE=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 1280 / s, 1024 / s }')
   for _ in $(seq 50); do swaymsg -t get_outputs >/dev/null 2>&1 && return; sleep 0.1; done
   fail "sway does not answer on $SWAYSOCK"
 }
