@@ -6,6 +6,8 @@
 #   KeyWr --generate 1 --length 16 --classes ulns            against  pwgen -s -y 16 1
 #   KeyWr --generate 100000 --length 16 --classes ulns       against  pwgen -s -y 16 100000
 #   the same with --every-class                               against  pwgen -s -y 16 100000
+#   KeyWr --generate 100000 --length 16 --rules "required: upper; required: lower;
+#         required: digit; allowed: special"                  against  pwgen -s -y 16 100000
 # Each figure is the median of the pairs' ratios (pwgen over KeyWr for rates, KeyWr over pwgen
 # for times), by CPU time (user and system, as the kernel counts them: the steadier on a shared
 # machine) and by wall time, each run timed by bench_process_time. ONE_RUNS (default 30) and MANY_RUNS (default 5) set the pairs.
@@ -74,3 +76,11 @@ for every in "" --every-class; do
     printf "  %.1f times pwgen'\''s rate by cpu, %.1f by wall (goal >= %d)  %s\n", 1 / c, 1 / w, g,
            (1 / c >= g) ? "met" : "MISSED" }'
 done
+
+echo
+echo "100000 passwords under a site's rules (three required groups), whole processes:"
+pair "$many_runs" 100000 --generate 100000 --length 16 \
+  --rules "required: upper; required: lower; required: digit; allowed: special"
+awk -v c="$last_ratio_cpu" -v w="$last_ratio_wall" 'BEGIN {
+  printf "  %.1f times pwgen'\''s rate by cpu, %.1f by wall (goal >= 30)  %s\n", 1 / c, 1 / w,
+         (1 / c >= 30) ? "met" : "MISSED" }'

@@ -13,8 +13,9 @@
 # Then the Save command: bench_save writes SAVE_ROWS rows of 16 characters (default 1000000)
 # SAVE_RUNS times (default 5), each save beside one `cp` of the file it wrote, in one process.
 # And the animated picture in a real window beside QMovie (bench/run-picture.sh), the command
-# line's one password and 100000 beside pwgen's (bench/cli.sh), its passphrases beside xkcdpass,
-# diceware and pwgen (bench/phrases.sh), and the window's start-up.
+# line's one password and 100000 beside pwgen's (bench/cli.sh), every option set beside the plain
+# draw (bench/option-sets.sh), its passphrases beside xkcdpass, diceware and pwgen
+# (bench/phrases.sh), and the window's start-up.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"   # median
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
@@ -170,6 +171,7 @@ echo
 
 echo
 "$(dirname "$0")/cli.sh" "$build"
+"$(dirname "$0")/option-sets.sh" "$build"
 
 echo
 "$(dirname "$0")/phrases.sh" "$build"

@@ -2,6 +2,7 @@
 #include "cli/ClassSource.h"
 
 #include "cli/CommandLineText.h"
+#include "generator/Exclusion.h"
 #include "settings/KeyWrSettings.h"
 
 #include <algorithm>
@@ -57,14 +58,17 @@ TPasswordOptions StoredOptions(const CKeyWrSettings& s)
             s.OtherStringsValue.toStdU16String(),
             Ticked(s.PrononceChecked),
             std::clamp(s.PrononceValue, 0, 2),
-            false};
+            false,
+            {}};
 }
 
 TPasswordPlan PlanOf(const TPasswordOptions& o)
 {
-    return PlanPassword(o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked,
-                        o.DubiousChecked, o.SpecialChecked, o.OtherChecked, o.OtherStringsValue,
-                        o.PrononceChecked, o.PrononceValue);
+    TPasswordPlan plan = PlanPassword(
+        o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked, o.DubiousChecked,
+        o.SpecialChecked, o.OtherChecked, o.OtherStringsValue, o.PrononceChecked, o.PrononceValue);
+    ExcludeFromPlan(plan, o.Excluded);
+    return plan;
 }
 
 CClassSource::CClassSource(TPasswordOptions options) : m_Options(std::move(options)) {}
@@ -79,6 +83,8 @@ std::optional<QString> CClassSource::NoPasswordCause() const
         //: why no password can be made: %1 the stored length
         return CommandLine::tr("the stored length is %1 (give --length)").arg(o.LengthValue);
     }
+    if (const std::optional<QString> cause = ExclusionCause())
+        return cause;
     const TPasswordPlan plan = PlanOf(o);
     if (plan.Outcome != TPasswordPlan::EOutcome::Draw) {
         if (o.OtherChecked && !o.OtherStringsValue.empty()) {
@@ -100,12 +106,45 @@ std::optional<QString> CClassSource::NoPasswordCause() const
     return std::nullopt;
 }
 
+// A chosen class that --exclude empties is refused, as is a pronounceable rule it leaves
+// without the vowels or non-vowels it needs.
+std::optional<QString> CClassSource::ExclusionCause() const
+{
+    if (m_Options.Excluded.Empty())
+        return std::nullopt;
+    TPasswordOptions o = m_Options;
+    o.Excluded = {};
+    TPasswordPlan plan = PlanOf(o);
+    const std::uint8_t emptied = ExcludeFromPlan(plan, m_Options.Excluded);
+    const std::pair<std::uint8_t, const char*> names[] = {
+        //: a class that --exclude empties
+        {kUpperClass, QT_TRANSLATE_NOOP("CommandLine", "upper case")},
+        //: a class that --exclude empties
+        {kLowerClass, QT_TRANSLATE_NOOP("CommandLine", "lower case")},
+        //: a class that --exclude empties
+        {kNumeralClass, QT_TRANSLATE_NOOP("CommandLine", "numerals")},
+        //: a class that --exclude empties
+        {kSpecialClass, QT_TRANSLATE_NOOP("CommandLine", "special symbols")},
+        //: a class that --exclude empties
+        {kOwnClass, QT_TRANSLATE_NOOP("CommandLine", "own symbols")}};
+    for (const auto& [bit, name] : names) {
+        if (emptied & bit) {
+            //: why no password can be made: %1 the class
+            return CommandLine::tr("--exclude leaves no character of the %1")
+                .arg(CommandLine::tr(name));
+        }
+    }
+    if (plan.Outcome == TPasswordPlan::EOutcome::Draw && !CPlannedDraw(plan).CanFinish()) {
+        //: why no password can be made
+        return CommandLine::tr("--exclude leaves the pronounceable rules without the vowels or "
+                               "the non-vowels they need");
+    }
+    return std::nullopt;
+}
+
 TStrength CClassSource::Strength() const
 {
-    const TPasswordOptions& o = m_Options;
-    return MeasureStrength(o.LengthValue, o.UpperCaseChecked, o.LowerCaseChecked, o.NumeralsChecked,
-                           o.DubiousChecked, o.SpecialChecked, o.OtherChecked, o.OtherStringsValue,
-                           o.PrononceChecked, o.PrononceValue, o.EveryClass);
+    return MeasurePlanStrength(PlanOf(m_Options), m_Options.EveryClass);
 }
 
 bool CClassSource::Draw(IRandomSource& random, std::u16string& text)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/PasswordSource.h"
+#include "generator/CharSet.h"
 #include "generator/EveryClassDraw.h"
 #include "generator/PlannedDraw.h"
 
@@ -26,12 +27,15 @@ struct TPasswordOptions {
     int PrononceValue = 0;
     // Not one of Generate's: each password holds every chosen class at least once.
     bool EveryClass = false;
+    // Nor this: characters never drawn, whatever class holds them.
+    CCharSet Excluded;
 };
 
 // The stored options as the main dialog's Generate command would use them: check boxes as the
 // boxes show them, the level as the slider holds it, the length within the Length box's bound.
 TPasswordOptions StoredOptions(const CKeyWrSettings& s);
 
+// The plan of the options, without the excluded characters.
 TPasswordPlan PlanOf(const TPasswordOptions& o);
 
 // Passwords of the character classes, drawn as the main dialog's Generate draws them, or with
@@ -47,6 +51,8 @@ public:
     std::size_t TypicalLength() const override;
 
 private:
+    std::optional<QString> ExclusionCause() const;
+
     TPasswordOptions m_Options;
     std::optional<CPlannedDraw> m_Plain;
     std::optional<CEveryClassDraw> m_EveryClass;

@@ -17,6 +17,8 @@ struct TCommand {
     // Set by a room that draws otherwise than from the classes; when none does, the run draws
     // from Options.
     std::unique_ptr<IPasswordSource> Source;
+    // The length --bits chose, which --strength names; 0 without --bits.
+    int ChosenLength = 0;
 };
 
 }  // namespace kw

@@ -79,7 +79,7 @@ int RunCommandLine(int argc, char* argv[])
         PrintError(CommandLine::tr("no password can be made: ") + *cause);
         return kExitUnusable;
     }
-    return command.Strength ? PrintStrength(*command.Source)
+    return command.Strength ? PrintStrength(*command.Source, command.ChosenLength)
                             : PrintPasswords(*command.Source, command.Quantity);
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/ClassOptions.h"
 #include "cli/PhraseOptions.h"
+#include "cli/SiteRulesOptions.h"
 
 namespace kw {
 
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<COptionRoom>> MakeOptionRooms()
 {
     std::vector<std::unique_ptr<COptionRoom>> rooms;
     rooms.push_back(std::make_unique<CClassOptions>());
+    rooms.push_back(std::make_unique<CSiteRulesOptions>());
     rooms.push_back(std::make_unique<CPhraseOptions>());
     return rooms;
 }

@@ -83,10 +83,13 @@ int PrintPasswords(IPasswordSource& source, int quantity)
     return kExitDone;
 }
 
-int PrintStrength(const IPasswordSource& source)
+int PrintStrength(const IPasswordSource& source, int chosenLength)
 {
+    // English, as the figures are, for scripts to read.
+    const QString length =
+        chosenLength > 0 ? QStringLiteral("Length %1: ").arg(chosenLength) : QString();
     //: what could not be written
-    return PrintOut(QString::fromStdString(DescribeStrength(source.Strength())) + u'\n',
+    return PrintOut(length + QString::fromStdString(DescribeStrength(source.Strength())) + u'\n',
                     QT_TRANSLATE_NOOP("CommandLine", "strength"));
 }
 

@@ -10,7 +10,8 @@ class IPasswordSource;
 // Gives the exit code.
 int PrintPasswords(IPasswordSource& source, int quantity);
 
-// The exact figures of one password of source, on one line.
-int PrintStrength(const IPasswordSource& source);
+// The exact figures of one password of source, on one line; after the length, when --bits
+// chose it (chosenLength not 0).
+int PrintStrength(const IPasswordSource& source, int chosenLength);
 
 }  // namespace kw

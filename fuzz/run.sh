@@ -28,6 +28,10 @@ qt_gui="-fPIC $(pkg-config --cflags Qt6Gui | sed 's/-I/-isystem /g') $(pkg-confi
 picture_sources="controls/GifWalker.cpp controls/PictureLoader.cpp controls/PictureSurface.cpp"
 picture_sources+=" controls/AnimationClock.cpp controls/GifAnimation.cpp fuzz/PictureFuzzTarget.cpp"
 
+rules_sources="generator/BigCount.cpp generator/CharSet.cpp"
+rules_sources+=" generator/PasswordRules.cpp generator/PlannedDraw.cpp generator/RulesAlphabet.cpp"
+rules_sources+=" generator/RulesDraw.cpp generator/SiteRules.cpp"
+rules_sources+=" generator/UniformIndex.cpp fuzz/SiteRulesFuzzTarget.cpp"
 wordlist_sources="generator/WordList.cpp generator/PhraseDraw.cpp generator/UniqueDecoding.cpp"
 wordlist_sources+=" generator/UniformIndex.cpp generator/PasswordRules.cpp generator/PasswordSet.cpp"
 wordlist_sources+=" generator/HugePages.cpp"
@@ -37,6 +41,7 @@ wordlist_sources+=" fuzz/WordListFuzzTarget.cpp"
 targets=(
   "gif_walker|controls/GifWalker.cpp fuzz/GifWalkerFuzzTarget.cpp|fuzz/corpus/gif|fuzz/gif.dict|"
   "picture|$picture_sources|fuzz/corpus/picture|fuzz/picture.dict|$qt_gui"
+  "site_rules|$rules_sources|fuzz/corpus/rules|fuzz/rules.dict|"
   "wordlist|$wordlist_sources|fuzz/corpus/wordlist|fuzz/wordlist.dict|"
 )
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 namespace kw {
 
@@ -77,6 +79,19 @@ CBigCount CBigCount::Times(std::uint64_t factor) const
     return product;
 }
 
+double CBigCount::Log2() const
+{
+    if (IsZero())
+        return -std::numeric_limits<double>::infinity();
+    // The top three limbs carry more bits than a double holds.
+    double top = 0;
+    const std::size_t n = m_Limbs.size();
+    const std::size_t used = std::min<std::size_t>(n, 3);
+    for (std::size_t i = 0; i < used; ++i)
+        top = top * 4294967296.0 + m_Limbs[n - 1 - i];
+    return std::log2(top) + 32.0 * static_cast<double>(n - used);
+}
+
 std::strong_ordering operator<=>(const CBigCount& a, const CBigCount& b)
 {
     if (a.m_Limbs.size() != b.m_Limbs.size())
@@ -114,6 +129,100 @@ CBigCount CBigCount::DrawBelow(IRandomSource& random) const
         drawn.Trim();
     } while (drawn >= *this);
     return drawn;
+}
+
+namespace {
+
+constexpr int kWindow = 16;
+
+std::uint32_t DrawBits(IRandomSource& random, int width)
+{
+    std::uint32_t drawn = 0;
+    for (int b = 0; b < (width + 7) / 8; ++b)
+        drawn = (drawn << 8) | random.NextByte();
+    return drawn & ((std::uint32_t{1} << width) - 1);
+}
+
+// Moves low past the ends whose window is below drawn and high down to the first above it.
+template <typename WindowOf>
+void NarrowBy(std::uint32_t drawn, std::size_t& low, std::size_t& high, WindowOf windowOf)
+{
+    while (low < high && windowOf(low) < drawn)
+        ++low;
+    std::size_t equal = low;
+    while (equal < high && windowOf(equal) == drawn)
+        ++equal;
+    high = equal;
+}
+
+}  // namespace
+
+int CBigCount::BitLength() const
+{
+    return IsZero() ? 0
+                    : 32 * static_cast<int>(m_Limbs.size() - 1) + std::bit_width(m_Limbs.back());
+}
+
+std::uint32_t CBigCount::Window(int shift, int width) const
+{
+    const auto limb = static_cast<std::size_t>(shift / 32);
+    const std::uint64_t low = limb < m_Limbs.size() ? m_Limbs[limb] : 0;
+    const std::uint64_t high = limb + 1 < m_Limbs.size() ? m_Limbs[limb + 1] : 0;
+    return static_cast<std::uint32_t>(((high << 32 | low) >> (shift % 32)) &
+                                      ((std::uint64_t{1} << width) - 1));
+}
+
+std::uint16_t CBigCount::TopWindow(int bits) const
+{
+    const int width = std::min(kWindow, bits);
+    return static_cast<std::uint16_t>(Window(bits - width, width));
+}
+
+std::size_t CBigCount::Narrow(IRandomSource& random, const CBigCount* ends, std::size_t low,
+                              std::size_t high, int shift)
+{
+    while (low < high) {
+        if (shift == 0)
+            return high;  // an end equal to the number lies at or below it
+        const int width = std::min(kWindow, shift);
+        shift -= width;
+        NarrowBy(DrawBits(random, width), low, high,
+                 [&](std::size_t i) { return ends[i].Window(shift, width); });
+    }
+    return high;
+}
+
+std::size_t CBigCount::DrawInterval(IRandomSource& random, const CBigCount* ends, std::size_t count)
+{
+    assert(!ends[count - 1].IsZero());
+    const int bits = ends[count - 1].BitLength();
+    const int width = std::min(kWindow, bits);
+    for (;;) {
+        // The ends below the number drawn so far are [0, low), those above it [high, count);
+        // between them the ends that agree with it on every bit drawn yet.
+        std::size_t low = 0;
+        std::size_t high = count;
+        NarrowBy(DrawBits(random, width), low, high,
+                 [&](std::size_t i) { return ends[i].Window(bits - width, width); });
+        // The interval of the first end above the number; above them all, drawn again.
+        const std::size_t found = Narrow(random, ends, low, high, bits - width);
+        if (found < count)
+            return found;
+    }
+}
+
+std::size_t CBigCount::DrawInterval(IRandomSource& random, const CBigCount* ends,
+                                    const std::uint16_t* tops, int bits, std::size_t count)
+{
+    const int width = std::min(kWindow, bits);
+    for (;;) {
+        std::size_t low = 0;
+        std::size_t high = count;
+        NarrowBy(DrawBits(random, width), low, high, [&](std::size_t i) { return tops[i]; });
+        const std::size_t found = Narrow(random, ends, low, high, bits - width);
+        if (found < count)
+            return found;
+    }
 }
 
 }  // namespace kw

@@ -26,39 +26,96 @@ void AppendEntry(std::u16string& password, PoolEntry entry)
 CPlannedDraw::CPlannedDraw(TPasswordPlan plan)
     : m_Plan(std::move(plan))
     , m_DrawIndex(std::max<std::size_t>(m_Plan.Entries.size(), 1))
-{}
+    , m_Filtered(m_Plan.ExcludeDubious || m_Plan.Level != 0)
+{
+    if (!m_Filtered)
+        return;
+    for (std::size_t i = 0; i < m_Plan.Entries.size(); ++i) {
+        const PoolEntry entry = m_Plan.Entries[i];
+        if (m_Plan.ExcludeDubious && IsDubious(entry))
+            continue;
+        const auto index = static_cast<std::uint32_t>(i);
+        m_Open.Indices.push_back(index);
+        m_Open.Entries.push_back(entry);
+        if (m_Plan.Level != 0) {
+            TChoice& kind = IsVowel(entry) ? m_Vowels : m_Others;
+            kind.Indices.push_back(index);
+            kind.Entries.push_back(entry);
+        }
+    }
+    for (TChoice* choice : {&m_Open, &m_Vowels, &m_Others})
+        choice->Finish();
+}
+
+bool CPlannedDraw::CanFinish() const
+{
+    if (m_Plan.Length < 2 || !m_Filtered)
+        return true;
+    switch (m_Plan.Level) {
+    case 1:  // the third place after two non-vowels needs a vowel
+        return m_Plan.Length < 3 || !m_Vowels.Indices.empty();
+    case 2:  // whatever comes first, the other kind follows
+        return !m_Vowels.Indices.empty() && !m_Others.Indices.empty();
+    default:
+        return true;
+    }
+}
+
+const CPlannedDraw::TChoice* CPlannedDraw::ChoiceAt(int position, bool previousIsVowel,
+                                                    bool secondPreviousIsVowel) const
+{
+    // Which entries pass does not depend on the candidate beyond its being a vowel, so each
+    // place allows all of them, only the vowels or only the non-vowels.
+    const bool vowelPasses = PassesPronounceableRule(m_Plan.Level, position, true, previousIsVowel,
+                                                     secondPreviousIsVowel);
+    const bool otherPasses = PassesPronounceableRule(m_Plan.Level, position, false, previousIsVowel,
+                                                     secondPreviousIsVowel);
+    if (vowelPasses && otherPasses)
+        return &m_Open;
+    return vowelPasses ? &m_Vowels : &m_Others;
+}
 
 bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
                         const std::uint8_t* entryClasses, std::uint8_t* classesSeen) const
 {
     password.clear();
     password.reserve(static_cast<std::size_t>(std::min(m_Plan.Length, kReserveUpTo)));
-    std::uint8_t seen = 0;
-    int position = 0;
-    int draws = 0;
-    bool previousIsVowel = false;
-    bool secondPreviousIsVowel = false;
+    if (m_Plan.Length <= 0)
+        return true;
 
-    while (position < m_Plan.Length) {
-        if (++draws > kMaxFirstCharacterDraws && password.empty())
+    // Only the dubious test refuses a first character: the rules accept any there.
+    std::size_t index = 0;
+    for (int draws = 0;; ++draws) {
+        if (draws == kMaxFirstCharacterDraws)
             return false;
+        index = m_DrawIndex.Draw(random);
+        if (!m_Plan.ExcludeDubious || !IsDubious(m_Plan.Entries[index]))
+            break;
+    }
+    std::uint8_t seen = entryClasses ? entryClasses[index] : 0;
+    bool previousIsVowel = m_Plan.Level != 0 && IsVowel(m_Plan.Entries[index]);
+    bool secondPreviousIsVowel = false;
+    AppendEntry(password, m_Plan.Entries[index]);
 
-        const std::size_t index = m_DrawIndex.Draw(random);
-        const PoolEntry candidate = m_Plan.Entries[index];
-        if (m_Plan.ExcludeDubious && IsDubious(candidate))
-            continue;
-        const bool candidateIsVowel = m_Plan.Level != 0 && IsVowel(candidate);
-        if (!PassesPronounceableRule(m_Plan.Level, position, candidateIsVowel, previousIsVowel,
-                                     secondPreviousIsVowel))
-            continue;
-
-        AppendEntry(password, candidate);
-        if (entryClasses)
-            seen |= entryClasses[index];
-        ++position;
-        draws = 0;
+    for (int position = 1; position < m_Plan.Length; ++position) {
+        PoolEntry entry = 0;
+        if (m_Filtered) {
+            const TChoice* choice = ChoiceAt(position, previousIsVowel, secondPreviousIsVowel);
+            if (choice->Entries.empty())
+                return false;  // CanFinish says so first
+            const std::size_t drawn = choice->Index.Draw(random);
+            entry = choice->Entries[drawn];
+            if (entryClasses)
+                seen |= entryClasses[choice->Indices[drawn]];
+        } else {
+            index = m_DrawIndex.Draw(random);
+            entry = m_Plan.Entries[index];
+            if (entryClasses)
+                seen |= entryClasses[index];
+        }
+        AppendEntry(password, entry);
         secondPreviousIsVowel = previousIsVowel;
-        previousIsVowel = candidateIsVowel;
+        previousIsVowel = m_Plan.Level != 0 && IsVowel(entry);
     }
     if (classesSeen)
         *classesSeen = seen;

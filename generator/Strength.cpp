@@ -129,9 +129,15 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
                           int OtherChecked, std::u16string OtherStringsValue, int PrononceChecked,
                           int PrononceValue, bool EveryClass)
 {
-    const TPasswordPlan plan = PlanPassword(
-        LengthValue, UpperCaseChecked, LowerCaseChecked, NumeralsChecked, DubiousChecked,
-        SpecialChecked, OtherChecked, std::move(OtherStringsValue), PrononceChecked, PrononceValue);
+    return MeasurePlanStrength(PlanPassword(LengthValue, UpperCaseChecked, LowerCaseChecked,
+                                            NumeralsChecked, DubiousChecked, SpecialChecked,
+                                            OtherChecked, std::move(OtherStringsValue),
+                                            PrononceChecked, PrononceValue),
+                               EveryClass);
+}
+
+TStrength MeasurePlanStrength(const TPasswordPlan& plan, bool EveryClass)
+{
     TStrength strength;
     if (plan.Outcome == TPasswordPlan::EOutcome::Nothing)
         return strength;

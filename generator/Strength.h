@@ -37,6 +37,9 @@ TStrength MeasureStrength(int LengthValue, int UpperCaseChecked, int LowerCaseCh
                           int OtherChecked, std::u16string OtherStringsValue, int PrononceChecked,
                           int PrononceValue, bool EveryClass = false);
 
+// The same for a plan, which may have been changed since PlanPassword made it (an exclusion).
+TStrength MeasurePlanStrength(const TPasswordPlan& plan, bool EveryClass = false);
+
 // The chance that a password drawn by plan (Outcome Draw, some entry not excluded) holds every
 // class in plan.ClassesOn: 0 when none can.
 double EveryClassChance(const TPasswordPlan& plan);

@@ -319,6 +319,176 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
         <translation>ihr gespeicherter Text ist keine Liste von Optionen</translation>
     </message>
     <message>
+        <source>upper case</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>lower case</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>numerals</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>special symbols</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>own symbols</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>eigenen Zeichen</translation>
+    </message>
+    <message>
+        <source>--exclude leaves no character of the %1</source>
+        <extracomment>why no password can be made: %1 the class</extracomment>
+        <translation>--exclude lässt von den %1 kein Zeichen übrig</translation>
+    </message>
+    <message>
+        <source>--exclude leaves the pronounceable rules without the vowels or the non-vowels they need</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>--exclude lässt den Regeln für Aussprechbares nicht die Vokale oder Nichtvokale, die sie brauchen</translation>
+    </message>
+    <message>
+        <source>a property name is missing</source>
+        <extracomment>--rules: what is wrong in the rules text</extracomment>
+        <translation>ein Eigenschaftsname fehlt</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos; is missing after &apos;%1&apos;</source>
+        <extracomment>--rules: %1 the property&apos;s name</extracomment>
+        <translation>nach „%1“ fehlt „:“</translation>
+    </message>
+    <message>
+        <source>a class is missing</source>
+        <extracomment>--rules: where a class such as upper or [abc] should stand</extracomment>
+        <translation>eine Klasse fehlt</translation>
+    </message>
+    <message>
+        <source>unknown class &apos;%1&apos; (upper, lower, digit, special, ascii-printable, unicode or a set in [ ])</source>
+        <extracomment>--rules: %1 the name given; the names stay in English</extracomment>
+        <translation>unbekannte Klasse „%1“ (upper, lower, digit, special, ascii-printable, unicode oder eine Menge in [ ])</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos; is not closed by &apos;]&apos;</source>
+        <extracomment>--rules</extracomment>
+        <translation>„[“ wird nicht mit „]“ geschlossen</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; may stand only first in a set</source>
+        <extracomment>--rules</extracomment>
+        <translation>„-“ darf in einer Menge nur als erstes Zeichen stehen</translation>
+    </message>
+    <message>
+        <source>the set holds no ASCII printable character (&apos;]&apos; may stand only last)</source>
+        <extracomment>--rules</extracomment>
+        <translation>die Menge enthält kein druckbares ASCII-Zeichen („]“ darf nur als letztes stehen)</translation>
+    </message>
+    <message>
+        <source>a whole number is missing, not &apos;%1&apos;</source>
+        <extracomment>--rules: %1 what stands where a number should</extracomment>
+        <translation>eine ganze Zahl fehlt, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <extracomment>--rules: %1 the number</extracomment>
+        <translation>die Zahl %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>max-consecutive must be at least 1</source>
+        <extracomment>--rules</extracomment>
+        <translation>max-consecutive muss mindestens 1 sein</translation>
+    </message>
+    <message>
+        <source>&apos;;&apos; is missing before &apos;%1&apos;</source>
+        <extracomment>--rules: %1 the character found</extracomment>
+        <translation>vor „%1“ fehlt „;“</translation>
+    </message>
+    <message>
+        <source>minlength is above maxlength %1</source>
+        <extracomment>--rules: no password can meet them; %1 the maxlength</extracomment>
+        <translation>minlength liegt über maxlength %1</translation>
+    </message>
+    <message>
+        <source>minlength is above %1, the longest password</source>
+        <extracomment>--rules: %1 the longest password the program makes</extracomment>
+        <translation>minlength liegt über %1, dem längsten Passwort</translation>
+    </message>
+    <message>
+        <source>--exclude leaves no character of &apos;%1&apos;</source>
+        <extracomment>--rules: %1 the class as written</extracomment>
+        <translation>--exclude lässt von „%1“ kein Zeichen übrig</translation>
+    </message>
+    <message>
+        <source>the required groups need at least %1 characters</source>
+        <extracomment>--rules: %1 the fewest characters that hold every required group</extracomment>
+        <translation>die geforderten Gruppen brauchen mindestens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>with one character to draw from, max-consecutive allows no password of the length asked for</source>
+        <extracomment>--rules</extracomment>
+        <translation>mit nur einem Zeichen zur Auswahl lässt max-consecutive kein Passwort der verlangten Länge zu</translation>
+    </message>
+    <message>
+        <source>too many overlapping required groups to count exactly</source>
+        <extracomment>--rules</extracomment>
+        <translation>zu viele sich überschneidende geforderte Gruppen, um genau zu zählen</translation>
+    </message>
+    <message>
+        <source>the length %1 is outside what the rules allow</source>
+        <extracomment>--rules: %1 the length asked for</extracomment>
+        <translation>die Länge %1 liegt außerhalb dessen, was die Regeln erlauben</translation>
+    </message>
+    <message>
+        <source>--rules: %1 (at character %2)</source>
+        <extracomment>error: %1 the cause, %2 where it stands in the rules, counted in characters from 1</extracomment>
+        <translation>--rules: %1 (bei Zeichen %2)</translation>
+    </message>
+    <message>
+        <source>--bits %1: no length up to %2 reaches it; the best guessing floor is %3 bits, at length %4</source>
+        <extracomment>error: %1 the bits asked for, %2 the longest length, %3 the best floor, %4 its length</extracomment>
+        <translation>--bits %1: keine Länge bis %2 erreicht das; die beste Ratesicherheit ist %3 Bit, bei Länge %4</translation>
+    </message>
+    <message>
+        <source>A site&apos;s password rules, as sign-up forms give them, for example &quot;minlength: 8; maxlength: 16; required: upper; required: digit; allowed: lower, [-_!]&quot;; in place of the classes, own symbols, dubious and pronounceable options. Every password that meets them is equally likely.</source>
+        <extracomment>--help: --rules; the names in the example stay in English</extracomment>
+        <translation>Die Passwortregeln einer Website, wie Anmeldeformulare sie angeben, zum Beispiel &quot;minlength: 8; maxlength: 16; required: upper; required: digit; allowed: lower, [-_!]&quot;; anstelle der Klassen, eigenen Zeichen und der Optionen für Verwechselbares und Aussprechbares. Jedes Passwort, das sie erfüllt, ist gleich wahrscheinlich.</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <extracomment>--help: what --rules takes</extracomment>
+        <translation>REGELN</translation>
+    </message>
+    <message>
+        <source>Characters never drawn, whatever class holds them.</source>
+        <extracomment>--help: --exclude</extracomment>
+        <translation>Zeichen, die nie gezogen werden, gleich in welcher Klasse sie stehen.</translation>
+    </message>
+    <message>
+        <source>CHARACTERS</source>
+        <extracomment>--help: what --exclude takes</extracomment>
+        <translation>ZEICHEN</translation>
+    </message>
+    <message>
+        <source>Use the shortest length whose guessing floor reaches B bits (in place of --length).</source>
+        <extracomment>--help: --bits</extracomment>
+        <translation>Die kürzeste Länge nehmen, deren Ratesicherheit B Bit erreicht (anstelle von --length).</translation>
+    </message>
+    <message>
+        <source>--bits takes a number of bits above 0, up to %1, not &apos;%2&apos;</source>
+        <extracomment>error: %1 the largest, %2 the value given</extracomment>
+        <translation>--bits nimmt eine Anzahl Bit über 0, bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--bits chooses the length: it cannot be combined with --length</source>
+        <extracomment>error</extracomment>
+        <translation>--bits wählt die Länge: es kann nicht mit --length kombiniert werden</translation>
+    </message>
+    <message>
         <source>With --words: the list %1 (Debian&apos;s diceware and wfrench packages), or a file of one word a line (./NAME for a file of that name). Default: the list of your language, else English.</source>
         <extracomment>--help: --word-list; %1 the names</extracomment>
         <translation>Mit --words: die Liste %1 (Debians Pakete diceware und wfrench) oder eine Datei mit einem Wort je Zeile (./NAME für eine Datei dieses Namens). Vorgabe: die Liste Ihrer Sprache, sonst Englisch.</translation>
@@ -460,6 +630,11 @@ Exit-Codes:
         <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
         <extracomment>--help: --words; %1 the most</extracomment>
         <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort.</translation>
+    </message>
+    <message>
+        <source>--rules takes the place of --%1; only --length, --exclude and --bits go with it</source>
+        <extracomment>error: %1 the option given beside --rules</extracomment>
+        <translation>--rules tritt an die Stelle von --%1; nur --length, --exclude und --bits passen dazu</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,176 @@ les options ci-dessous modifient pour cette seule exécution. Seuls --save-prese
         <translation>son texte enregistré n&apos;est pas une liste d&apos;options</translation>
     </message>
     <message>
+        <source>upper case</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>majuscules</translation>
+    </message>
+    <message>
+        <source>lower case</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>minuscules</translation>
+    </message>
+    <message>
+        <source>numerals</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>chiffres</translation>
+    </message>
+    <message>
+        <source>special symbols</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>symboles spéciaux</translation>
+    </message>
+    <message>
+        <source>own symbols</source>
+        <extracomment>a class that --exclude empties</extracomment>
+        <translation>symboles personnels</translation>
+    </message>
+    <message>
+        <source>--exclude leaves no character of the %1</source>
+        <extracomment>why no password can be made: %1 the class</extracomment>
+        <translation>--exclude ne laisse aucun caractère des %1</translation>
+    </message>
+    <message>
+        <source>--exclude leaves the pronounceable rules without the vowels or the non-vowels they need</source>
+        <extracomment>why no password can be made</extracomment>
+        <translation>--exclude prive les règles de prononçabilité des voyelles ou des non-voyelles dont elles ont besoin</translation>
+    </message>
+    <message>
+        <source>a property name is missing</source>
+        <extracomment>--rules: what is wrong in the rules text</extracomment>
+        <translation>il manque un nom de propriété</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos; is missing after &apos;%1&apos;</source>
+        <extracomment>--rules: %1 the property&apos;s name</extracomment>
+        <translation>il manque « : » après « %1 »</translation>
+    </message>
+    <message>
+        <source>a class is missing</source>
+        <extracomment>--rules: where a class such as upper or [abc] should stand</extracomment>
+        <translation>il manque une classe</translation>
+    </message>
+    <message>
+        <source>unknown class &apos;%1&apos; (upper, lower, digit, special, ascii-printable, unicode or a set in [ ])</source>
+        <extracomment>--rules: %1 the name given; the names stay in English</extracomment>
+        <translation>classe inconnue « %1 » (upper, lower, digit, special, ascii-printable, unicode ou un ensemble entre [ ])</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos; is not closed by &apos;]&apos;</source>
+        <extracomment>--rules</extracomment>
+        <translation>« [ » n&apos;est pas fermé par « ] »</translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; may stand only first in a set</source>
+        <extracomment>--rules</extracomment>
+        <translation>« - » ne peut figurer qu&apos;en tête d&apos;un ensemble</translation>
+    </message>
+    <message>
+        <source>the set holds no ASCII printable character (&apos;]&apos; may stand only last)</source>
+        <extracomment>--rules</extracomment>
+        <translation>l&apos;ensemble ne contient aucun caractère ASCII imprimable (« ] » ne peut figurer qu&apos;en dernier)</translation>
+    </message>
+    <message>
+        <source>a whole number is missing, not &apos;%1&apos;</source>
+        <extracomment>--rules: %1 what stands where a number should</extracomment>
+        <translation>il manque un nombre entier, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <extracomment>--rules: %1 the number</extracomment>
+        <translation>le nombre %1 est trop grand</translation>
+    </message>
+    <message>
+        <source>max-consecutive must be at least 1</source>
+        <extracomment>--rules</extracomment>
+        <translation>max-consecutive doit valoir au moins 1</translation>
+    </message>
+    <message>
+        <source>&apos;;&apos; is missing before &apos;%1&apos;</source>
+        <extracomment>--rules: %1 the character found</extracomment>
+        <translation>il manque « ; » avant « %1 »</translation>
+    </message>
+    <message>
+        <source>minlength is above maxlength %1</source>
+        <extracomment>--rules: no password can meet them; %1 the maxlength</extracomment>
+        <translation>minlength dépasse maxlength %1</translation>
+    </message>
+    <message>
+        <source>minlength is above %1, the longest password</source>
+        <extracomment>--rules: %1 the longest password the program makes</extracomment>
+        <translation>minlength dépasse %1, le mot de passe le plus long</translation>
+    </message>
+    <message>
+        <source>--exclude leaves no character of &apos;%1&apos;</source>
+        <extracomment>--rules: %1 the class as written</extracomment>
+        <translation>--exclude ne laisse aucun caractère de « %1 »</translation>
+    </message>
+    <message>
+        <source>the required groups need at least %1 characters</source>
+        <extracomment>--rules: %1 the fewest characters that hold every required group</extracomment>
+        <translation>les groupes requis demandent au moins %1 caractères</translation>
+    </message>
+    <message>
+        <source>with one character to draw from, max-consecutive allows no password of the length asked for</source>
+        <extracomment>--rules</extracomment>
+        <translation>avec un seul caractère à tirer, max-consecutive ne permet aucun mot de passe de la longueur demandée</translation>
+    </message>
+    <message>
+        <source>too many overlapping required groups to count exactly</source>
+        <extracomment>--rules</extracomment>
+        <translation>trop de groupes requis qui se chevauchent pour compter exactement</translation>
+    </message>
+    <message>
+        <source>the length %1 is outside what the rules allow</source>
+        <extracomment>--rules: %1 the length asked for</extracomment>
+        <translation>la longueur %1 sort de ce que les règles permettent</translation>
+    </message>
+    <message>
+        <source>--rules: %1 (at character %2)</source>
+        <extracomment>error: %1 the cause, %2 where it stands in the rules, counted in characters from 1</extracomment>
+        <translation>--rules : %1 (au caractère %2)</translation>
+    </message>
+    <message>
+        <source>--bits %1: no length up to %2 reaches it; the best guessing floor is %3 bits, at length %4</source>
+        <extracomment>error: %1 the bits asked for, %2 the longest length, %3 the best floor, %4 its length</extracomment>
+        <translation>--bits %1 : aucune longueur jusqu&apos;à %2 ne l&apos;atteint ; le meilleur plancher de devinette est de %3 bits, à la longueur %4</translation>
+    </message>
+    <message>
+        <source>A site&apos;s password rules, as sign-up forms give them, for example &quot;minlength: 8; maxlength: 16; required: upper; required: digit; allowed: lower, [-_!]&quot;; in place of the classes, own symbols, dubious and pronounceable options. Every password that meets them is equally likely.</source>
+        <extracomment>--help: --rules; the names in the example stay in English</extracomment>
+        <translation>Les règles de mot de passe d&apos;un site, telles que les formulaires d&apos;inscription les donnent, par exemple &quot;minlength: 8; maxlength: 16; required: upper; required: digit; allowed: lower, [-_!]&quot; ; à la place des classes, des symboles personnels et des options de confusion et de prononçabilité. Chaque mot de passe qui les respecte est également probable.</translation>
+    </message>
+    <message>
+        <source>RULES</source>
+        <extracomment>--help: what --rules takes</extracomment>
+        <translation>RÈGLES</translation>
+    </message>
+    <message>
+        <source>Characters never drawn, whatever class holds them.</source>
+        <extracomment>--help: --exclude</extracomment>
+        <translation>Caractères jamais tirés, quelle que soit la classe qui les contient.</translation>
+    </message>
+    <message>
+        <source>CHARACTERS</source>
+        <extracomment>--help: what --exclude takes</extracomment>
+        <translation>CARACTÈRES</translation>
+    </message>
+    <message>
+        <source>Use the shortest length whose guessing floor reaches B bits (in place of --length).</source>
+        <extracomment>--help: --bits</extracomment>
+        <translation>Prendre la longueur la plus courte dont le plancher de devinette atteint B bits (à la place de --length).</translation>
+    </message>
+    <message>
+        <source>--bits takes a number of bits above 0, up to %1, not &apos;%2&apos;</source>
+        <extracomment>error: %1 the largest, %2 the value given</extracomment>
+        <translation>--bits prend un nombre de bits supérieur à 0, jusqu&apos;à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>--bits chooses the length: it cannot be combined with --length</source>
+        <extracomment>error</extracomment>
+        <translation>--bits choisit la longueur : il ne peut pas être combiné avec --length</translation>
+    </message>
+    <message>
         <source>With --words: the list %1 (Debian&apos;s diceware and wfrench packages), or a file of one word a line (./NAME for a file of that name). Default: the list of your language, else English.</source>
         <extracomment>--help: --word-list; %1 the names</extracomment>
         <translation>Avec --words : la liste %1 (paquets Debian diceware et wfrench), ou un fichier d’un mot par ligne (./NOM pour un fichier de ce nom). Par défaut : la liste de votre langue, sinon l’anglais.</translation>
@@ -460,6 +630,11 @@ Codes de sortie :
         <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
         <extracomment>--help: --words; %1 the most</extracomment>
         <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard.</translation>
+    </message>
+    <message>
+        <source>--rules takes the place of --%1; only --length, --exclude and --bits go with it</source>
+        <extracomment>error: %1 the option given beside --rules</extracomment>
+        <translation>--rules remplace --%1 ; seuls --length, --exclude et --bits vont avec</translation>
     </message>
 </context>
 <context>

@@ -111,14 +111,13 @@ TEST(PasswordDrawLimit, The255thDrawMayStillSucceed)
     EXPECT_EQ(random.Served(), 255u);
 }
 
-TEST(PasswordDrawLimit, LaterPositionsDrawWithoutLimit)
+// After the first character no entry is drawn only to be refused: with "a" the one entry that
+// passes, later places take no random byte at all.
+TEST(PasswordDrawLimit, LaterPositionsDrawOnlyFromAcceptedEntries)
 {
-    std::vector<std::uint8_t> bytes = RejectedDraws(1002);
-    bytes.front() = kAcceptedA;
-    bytes.back() = kAcceptedA;
-    CScriptedRandom random(bytes);
-    EXPECT_EQ(Generate({.length = 2, .dubious = 1, .other = 1, .own = u"O0l1a"}, random), u"aa");
-    EXPECT_EQ(random.Served(), bytes.size());
+    CScriptedRandom random({kAcceptedA});
+    EXPECT_EQ(Generate({.length = 3, .dubious = 1, .other = 1, .own = u"O0l1a"}, random), u"aaa");
+    EXPECT_EQ(random.Served(), 1u);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The level-1 and level-2 rules: exact decisions with scripted draws, then the shapes they
-// promise over thousands of real passwords.
+// The level-1 and level-2 rules: their exact decisions, the distribution of the direct draw
+// against drawing until one passes, then the shapes they promise over thousands of passwords.
+#include "generator/PasswordRules.h"
 #include "tests/generator/PasswordOptions.h"
 #include "tests/generator/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,46 +16,34 @@ namespace kw {
 
 namespace {
 
-// Upper case plus the own symbol "e": "e" is pool index 26.
-std::uint8_t IndexOf(char16_t c)
-{
-    if (c == u'e')
-        return 26;
-    return static_cast<std::uint8_t>(kUpperLetters.find(c));
-}
-
-std::vector<std::uint8_t> Draws(std::u16string_view candidates)
-{
-    std::vector<std::uint8_t> bytes;
-    for (char16_t c : candidates)
-        bytes.push_back(IndexOf(c));
-    return bytes;
-}
-
 struct DecisionCase {
     const char* name;
     int prononce;
     int level;
-    std::u16string candidates;  // drawn in this order; the script must be used up exactly
-    std::u16string expected;
+    std::u16string candidates;  // offered in this order to the rule
+    std::u16string expected;    // the ones it accepts
 
     friend void PrintTo(const DecisionCase& row, std::ostream* out) { *out << row.name; }
 };
 
+// Upper case plus the own symbol "e": which candidates the rule of the options lets stand, each
+// judged after the ones accepted before it.
 class PronounceableDecision : public testing::TestWithParam<DecisionCase> {};
 
 TEST_P(PronounceableDecision, AcceptsAndRejectsAsTheRuleSays)
 {
     const DecisionCase& c = GetParam();
-    CScriptedRandom random(Draws(c.candidates));
-    const PasswordOptions options{.length = static_cast<int>(c.expected.size()),
-                                  .upper = 1,
-                                  .other = 1,
-                                  .own = u"e",
-                                  .prononce = c.prononce,
-                                  .level = c.level};
-    EXPECT_EQ(Generate(options, random), c.expected);
-    EXPECT_EQ(random.Served(), c.candidates.size());
+    const TPasswordPlan plan = PlanPassword(16, 1, 0, 0, 0, 0, 1, u"e", c.prononce, c.level);
+    std::u16string accepted;
+    for (const char16_t candidate : c.candidates) {
+        const auto at = accepted.size();
+        const bool vowel = plan.Level != 0 && IsVowel(candidate);
+        if (PassesPronounceableRule(plan.Level, static_cast<int>(at), vowel,
+                                    at >= 1 && plan.Level != 0 && IsVowel(accepted[at - 1]),
+                                    at >= 2 && plan.Level != 0 && IsVowel(accepted[at - 2])))
+            accepted += candidate;
+    }
+    EXPECT_EQ(accepted, c.expected);
 }
 
 const DecisionCase kDecisions[] = {
@@ -75,6 +65,83 @@ const DecisionCase kDecisions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, PronounceableDecision, testing::ValuesIn(kDecisions), RowName());
+
+// The generator draws each character straight from the entries the rule accepts at its place;
+// that must give what drawing from the whole pool until one passes gives. Worked out here by
+// brute force over every password of upper case and an own "e" (27 entries, 4 characters), and
+// compared by the vowel pattern and the places of the own "e".
+double ChanceByRedrawing(const std::u32string& pool, const std::u32string& password, int level)
+{
+    double chance = 1;
+    for (std::size_t p = 0; p < password.size(); ++p) {
+        const bool previous = p >= 1 && IsVowel(password[p - 1]);
+        const bool second = p >= 2 && IsVowel(password[p - 2]);
+        double passing = 0;
+        double same = 0;
+        for (const char32_t c : pool) {
+            if (!PassesPronounceableRule(level, static_cast<int>(p), IsVowel(c), previous, second))
+                continue;
+            ++passing;
+            same += c == password[p];
+        }
+        chance *= same / passing;
+    }
+    return chance;
+}
+
+int Cell(std::u32string_view password)
+{
+    int cell = 0;
+    for (const char32_t c : password)
+        cell = cell * 3 + (c == U'e' ? 2 : IsVowel(c) ? 1 : 0);
+    return cell;
+}
+
+class PronounceableDistribution : public testing::TestWithParam<int> {};
+
+TEST_P(PronounceableDistribution, MatchesDrawingUntilOnePasses)
+{
+    const int level = GetParam();
+    constexpr int kLength = 4;
+    constexpr int kCells = 81;
+    std::u32string pool(kUpperLetters.begin(), kUpperLetters.end());
+    pool += U'e';
+    std::vector<double> expected(kCells, 0);
+    std::u32string password(kLength, U' ');
+    for (std::size_t n = 0; n < 27 * 27 * 27 * 27; ++n) {
+        for (std::size_t i = 0, rest = n; i < kLength; ++i, rest /= 27)
+            password[i] = pool[rest % 27];
+        expected[static_cast<std::size_t>(Cell(password))] +=
+            ChanceByRedrawing(pool, password, level);
+    }
+
+    constexpr int kDraws = 40000;
+    std::vector<int> seen(kCells, 0);
+    for (int n = 0; n < kDraws; ++n) {
+        const std::u16string drawn = Generate({.length = kLength,
+                                               .upper = 1,
+                                               .other = 1,
+                                               .own = u"e",
+                                               .prononce = 1,
+                                               .level = level});
+        ++seen[static_cast<std::size_t>(Cell(std::u32string(drawn.begin(), drawn.end())))];
+    }
+    double chiSquare = 0;
+    int cells = 0;
+    for (std::size_t c = 0; c < kCells; ++c) {
+        if (expected[c] == 0) {
+            EXPECT_EQ(seen[c], 0) << "cell " << c << " is out of the rule";
+            continue;
+        }
+        const double e = expected[c] * kDraws;
+        chiSquare += (seen[c] - e) * (seen[c] - e) / e;
+        ++cells;
+    }
+    // Beyond what chance gives once in a million runs at up to 80 degrees of freedom.
+    EXPECT_LT(chiSquare, cells + 6.0 * std::sqrt(2.0 * cells) + 20) << cells << " cells";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PronounceableDistribution, testing::Values(1, 2));
 
 // Without a letter class the rules are off, even with vowels among the own symbols.
 TEST(PronounceableDecision, NoLetterClassAppliesNoRule)

@@ -30,8 +30,9 @@ TEST(SurrogatePair, IsOneEntryAndOneCharacter)
 
 TEST(SurrogatePair, IsNeverAVowelNorDubious)
 {
-    // Pool: upper case then U+1F600 at 26. Level 2: after a pair only a vowel may follow.
-    CScriptedRandom random({26, 26, 0, 2});
+    // Pool: upper case then U+1F600 at 26. Level 2: after a pair only a vowel may follow, drawn
+    // from the vowels that are not dubious, E Y U A in pool order.
+    CScriptedRandom random({26, 0});
     EXPECT_EQ(Generate({.length = 2,
                         .upper = 1,
                         .dubious = 1,
@@ -41,7 +42,7 @@ TEST(SurrogatePair, IsNeverAVowelNorDubious)
                         .level = 2},
                        random),
               kGrin + u"E");
-    EXPECT_EQ(random.Served(), 4u);
+    EXPECT_EQ(random.Served(), 2u);
 }
 
 struct LoneUnitCase {

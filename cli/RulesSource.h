@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/PasswordSource.h"
+#include "generator/RulesDraw.h"
+
+#include <utility>
+
+namespace kw {
+
+// Passwords that meet a site's rules (--rules), every one of them equally likely.
+class CRulesSource final : public IPasswordSource {
+public:
+    CRulesSource(TRulesAlphabet alphabet, int length) : m_Draw(std::move(alphabet), length) {}
+
+    // The rules room has said why before it made this source.
+    std::optional<QString> NoPasswordCause() const override { return std::nullopt; }
+    TStrength Strength() const override { return m_Draw.Strength(); }
+    bool Draw(IRandomSource& random, std::u16string& text) override
+    {
+        m_Draw.Draw(random, text);
+        return true;
+    }
+    // The alphabet stays in the Basic Multilingual Plane: one unit a character.
+    std::size_t TypicalLength() const override { return m_Draw.Length(); }
+
+private:
+    CRulesDraw m_Draw;
+};
+
+// The cause and place of a problem with the rules given, in the user's language.
+QString RulesProblemText(const TRulesProblem& problem);
+
+}  // namespace kw

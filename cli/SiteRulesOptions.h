@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/OptionRoom.h"
+
+namespace kw {
+
+// --rules, --exclude and --bits: a site's rules in place of the classes, characters never
+// drawn, and the length chosen by the guessing floor it must reach. After the class options,
+// whose length and exclusions they use.
+class CSiteRulesOptions final : public COptionRoom {
+public:
+    CSiteRulesOptions();
+
+    std::vector<const QCommandLineOption*> Options() const override;
+    std::optional<int> Apply(const QCommandLineParser& parser, TCommand& command) override;
+
+private:
+    std::optional<int> ApplyRules(const QCommandLineParser& parser, TCommand& command,
+                                  std::optional<double> bits);
+
+    QCommandLineOption m_Rules;
+    QCommandLineOption m_Exclude;
+    QCommandLineOption m_Bits;
+};
+
+}  // namespace kw

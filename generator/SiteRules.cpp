@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: MIT
+#include "generator/SiteRules.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace kw {
+namespace {
+
+constexpr std::u32string_view kSpecial = U"-~!@#$%^&*_+=`|(){}[:;\"'<>,.? ]";
+// Longer numbers are refused rather than read modulo something.
+constexpr std::size_t kMaxDigits = 9;
+
+bool IsAsciiPrintable(char32_t c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
+
+bool IsNameCharacter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+           c == U'-' || c == U'_';
+}
+
+std::u32string Lower(std::u32string_view text)
+{
+    std::u32string lower(text);
+    for (char32_t& c : lower) {
+        if (c >= U'A' && c <= U'Z')
+            c += U'a' - U'A';
+    }
+    return lower;
+}
+
+CCharSet UnicodeClass()
+{
+    CCharSet set;
+    set.AddRange(0x20, 0x7E);
+    set.AddRange(0xA0, 0xFFFF);
+    const std::pair<char32_t, char32_t> left[] = {
+        {0x061C, 0x061C}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F}, {0xD800, 0xDFFF},
+        {0xE000, 0xF8FF}, {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF}, {0xFFFE, 0xFFFF}};
+    CCharSet out;
+    for (const auto& [first, last] : left)
+        out.AddRange(first, last);
+    set.Remove(out);
+    return set;
+}
+
+class CParser {
+public:
+    CParser(std::u32string_view text, TSiteRules& rules, TRulesProblem& problem)
+        : m_Text(text)
+        , m_Rules(rules)
+        , m_Problem(problem)
+    {}
+
+    bool Parse()
+    {
+        for (;;) {
+            SkipSpaces();
+            if (AtEnd())
+                return true;
+            if (Peek() == U';') {
+                ++m_Pos;
+                continue;
+            }
+            if (!Property())
+                return false;
+            SkipSpaces();
+            if (!AtEnd() && Peek() != U';')
+                return Fail(TRulesProblem::EKind::ExpectedSeparator, std::u32string(1, Peek()));
+        }
+    }
+
+private:
+    bool AtEnd() const { return m_Pos >= m_Text.size(); }
+    char32_t Peek() const { return m_Text[m_Pos]; }
+
+    void SkipSpaces()
+    {
+        while (!AtEnd() &&
+               (Peek() == U' ' || Peek() == U'\t' || Peek() == U'\n' || Peek() == U'\r'))
+            ++m_Pos;
+    }
+
+    bool Fail(TRulesProblem::EKind kind, std::u32string word = {}, std::size_t at = SIZE_MAX)
+    {
+        m_Problem = {kind, at == SIZE_MAX ? m_Pos : at, std::move(word), 0};
+        return false;
+    }
+
+    std::u32string_view Name()
+    {
+        const std::size_t start = m_Pos;
+        while (!AtEnd() && IsNameCharacter(Peek()))
+            ++m_Pos;
+        return m_Text.substr(start, m_Pos - start);
+    }
+
+    bool Property()
+    {
+        const std::size_t start = m_Pos;
+        const std::u32string name = Lower(Name());
+        if (name.empty())
+            return Fail(TRulesProblem::EKind::ExpectedName, std::u32string(1, Peek()));
+        SkipSpaces();
+        if (AtEnd() || Peek() != U':')
+            return Fail(TRulesProblem::EKind::ExpectedColon, name);
+        ++m_Pos;
+        if (name == U"required" || name == U"allowed") {
+            TRulesGroup group;
+            group.Offset = start;
+            if (!Classes(group))
+                return false;
+            (name == U"required" ? m_Rules.Required : m_Rules.Allowed).push_back(std::move(group));
+            return true;
+        }
+        if (name == U"minlength" || name == U"maxlength" || name == U"max-consecutive") {
+            int value = 0;
+            if (!Number(value))
+                return false;
+            if (name == U"minlength" && value >= m_Rules.MinLength.value_or(0)) {
+                m_Rules.MinLength = value;
+                m_Rules.MinLengthOffset = start;
+            } else if (name == U"maxlength" && value <= m_Rules.MaxLength.value_or(value)) {
+                m_Rules.MaxLength = value;
+                m_Rules.MaxLengthOffset = start;
+            } else if (name == U"max-consecutive") {
+                if (value == 0)
+                    return Fail(TRulesProblem::EKind::ZeroConsecutive, {}, start);
+                if (value <= m_Rules.MaxConsecutive.value_or(value)) {
+                    m_Rules.MaxConsecutive = value;
+                    m_Rules.MaxConsecutiveOffset = start;
+                }
+            }
+            return true;
+        }
+        // A property this reader does not know is passed over, as browsers do.
+        while (!AtEnd() && Peek() != U';')
+            ++m_Pos;
+        return true;
+    }
+
+    bool Classes(TRulesGroup& group)
+    {
+        for (;;) {
+            SkipSpaces();
+            TRulesClass cls;
+            cls.Offset = m_Pos;
+            if (AtEnd() || Peek() == U';' || Peek() == U',')
+                return Fail(TRulesProblem::EKind::ExpectedClass,
+                            AtEnd() ? std::u32string() : std::u32string(1, Peek()));
+            if (Peek() == U'[') {
+                if (!Set(cls.Members))
+                    return false;
+            } else {
+                const std::u32string name = Lower(Name());
+                if (name.empty())
+                    return Fail(TRulesProblem::EKind::ExpectedClass, std::u32string(1, Peek()));
+                cls.Members = NamedClass(name);
+                if (cls.Members.Empty())
+                    return Fail(TRulesProblem::EKind::UnknownClass, name, cls.Offset);
+            }
+            cls.Text = m_Text.substr(cls.Offset, m_Pos - cls.Offset);
+            group.Classes.push_back(std::move(cls));
+            SkipSpaces();
+            if (AtEnd() || Peek() != U',')
+                return true;
+            ++m_Pos;
+        }
+    }
+
+    bool Set(CCharSet& members)
+    {
+        const std::size_t open = m_Pos++;
+        for (bool first = true;; first = false) {
+            if (AtEnd())
+                return Fail(TRulesProblem::EKind::UnclosedSet, {}, open);
+            const char32_t c = Peek();
+            if (c == U']') {
+                // "]]" closes the set with ']' as its last member.
+                if (m_Pos + 1 < m_Text.size() && m_Text[m_Pos + 1] == U']') {
+                    members.Add(U']');
+                    ++m_Pos;
+                }
+                ++m_Pos;
+                break;
+            }
+            if (c == U'-' && !first)
+                return Fail(TRulesProblem::EKind::DashNotFirst);
+            if (IsAsciiPrintable(c))
+                members.Add(c);
+            ++m_Pos;
+        }
+        if (members.Empty())
+            return Fail(TRulesProblem::EKind::EmptySet, {}, open);
+        return true;
+    }
+
+    bool Number(int& value)
+    {
+        SkipSpaces();
+        const std::size_t start = m_Pos;
+        while (!AtEnd() && Peek() >= U'0' && Peek() <= U'9')
+            ++m_Pos;
+        if (m_Pos == start) {
+            std::size_t end = m_Pos;
+            while (end < m_Text.size() && m_Text[end] != U';')
+                ++end;
+            return Fail(TRulesProblem::EKind::ExpectedNumber,
+                        std::u32string(m_Text.substr(start, end - start)), start);
+        }
+        const std::u32string_view digits = m_Text.substr(start, m_Pos - start);
+        if (digits.size() > kMaxDigits)
+            return Fail(TRulesProblem::EKind::NumberTooLarge, std::u32string(digits), start);
+        value = 0;
+        for (const char32_t d : digits)
+            value = value * 10 + static_cast<int>(d - U'0');
+        return true;
+    }
+
+    std::u32string_view m_Text;
+    TSiteRules& m_Rules;
+    TRulesProblem& m_Problem;
+    std::size_t m_Pos = 0;
+};
+
+std::string Narrow(std::u32string_view text)
+{
+    std::string out;
+    for (const char32_t c : text)
+        out += IsAsciiPrintable(c) ? static_cast<char>(c) : '?';
+    return out;
+}
+
+}  // namespace
+
+CCharSet TRulesGroup::Members() const
+{
+    CCharSet members;
+    for (const TRulesClass& c : Classes)
+        members.Unite(c.Members);
+    return members;
+}
+
+CCharSet NamedClass(std::u32string_view name)
+{
+    CCharSet set;
+    if (name == U"upper")
+        set.AddRange(U'A', U'Z');
+    else if (name == U"lower")
+        set.AddRange(U'a', U'z');
+    else if (name == U"digit")
+        set.AddRange(U'0', U'9');
+    else if (name == U"special")
+        set = CCharSet::Of(kSpecial);
+    else if (name == U"ascii-printable")
+        set.AddRange(0x20, 0x7E);
+    else if (name == U"unicode")
+        set = UnicodeClass();
+    return set;
+}
+
+bool ParseSiteRules(std::u32string_view text, TSiteRules& rules, TRulesProblem& problem)
+{
+    rules = {};
+    return CParser(text, rules, problem).Parse();
+}
+
+std::string DescribeRulesProblem(const TRulesProblem& p)
+{
+    using K = TRulesProblem::EKind;
+    const std::string word = Narrow(p.Word);
+    const std::string number = std::to_string(p.Number);
+    std::string cause;
+    switch (p.Kind) {
+    case K::ExpectedName:
+        cause = "a property name is missing";
+        break;
+    case K::ExpectedColon:
+        cause = "':' is missing after '" + word + "'";
+        break;
+    case K::ExpectedClass:
+        cause = "a class is missing";
+        break;
+    case K::UnknownClass:
+        cause = "unknown class '" + word + "'";
+        break;
+    case K::UnclosedSet:
+        cause = "'[' is not closed by ']'";
+        break;
+    case K::DashNotFirst:
+        cause = "'-' may stand only first in a set";
+        break;
+    case K::EmptySet:
+        cause = "the set holds no ASCII printable character";
+        break;
+    case K::ExpectedNumber:
+        cause = "a whole number is missing, not '" + word + "'";
+        break;
+    case K::NumberTooLarge:
+        cause = "the number " + word + " is too large";
+        break;
+    case K::ZeroConsecutive:
+        cause = "max-consecutive must be at least 1";
+        break;
+    case K::ExpectedSeparator:
+        cause = "';' is missing before '" + word + "'";
+        break;
+    case K::MinAboveMax:
+        cause = "minlength is above maxlength " + number;
+        break;
+    case K::TooLong:
+        cause = "minlength is above the longest password, " + number;
+        break;
+    case K::ExcludedClass:
+        cause = "every character of '" + word + "' is excluded";
+        break;
+    case K::TooFewCharacters:
+        cause = "the required groups need at least " + number + " characters";
+        break;
+    case K::NoRunPossible:
+        cause = "one character to draw from cannot make a password under max-consecutive";
+        break;
+    case K::TooManyGroups:
+        cause = "too many overlapping required groups";
+        break;
+    case K::LengthOutside:
+        cause = "the length " + number + " is outside the rules' range";
+        break;
+    }
+    return cause + " at character " + std::to_string(p.Offset + 1);
+}
+
+}  // namespace kw

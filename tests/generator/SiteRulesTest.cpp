@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// The site rules reader: what a rules text comes to, and each refusal with its cause and place.
+#include "generator/SiteRules.h"
+#include "tests/generator/PasswordOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace kw {
+namespace {
+
+TSiteRules Parsed(std::u32string_view text)
+{
+    TSiteRules rules;
+    TRulesProblem problem;
+    EXPECT_TRUE(ParseSiteRules(text, rules, problem)) << DescribeRulesProblem(problem);
+    return rules;
+}
+
+TEST(SiteRules, ReadsEveryPropertyWhateverTheCaseAndSpacing)
+{
+    const TSiteRules rules =
+        Parsed(U"  MinLength: 8 ;maxlength:16; MAX-consecutive : 2; required: upper, digit; "
+               U"required: [-_.]]; allowed: lower;");
+    EXPECT_EQ(rules.MinLength, 8);
+    EXPECT_EQ(rules.MaxLength, 16);
+    EXPECT_EQ(rules.MaxConsecutive, 2);
+    ASSERT_EQ(rules.Required.size(), 2u);
+    EXPECT_EQ(rules.Required[0].Members().Size(), 36u);  // one group: upper or digit
+    EXPECT_EQ(rules.Required[1].Members(), CCharSet::Of(U"-_.]"));
+    ASSERT_EQ(rules.Allowed.size(), 1u);
+    EXPECT_EQ(rules.Allowed[0].Members(), NamedClass(U"lower"));
+}
+
+TEST(SiteRules, KeepsTheStrictestOfRepeatedLimits)
+{
+    const TSiteRules rules = Parsed(U"minlength: 8; minlength: 12; minlength: 10; maxlength: 30; "
+                                    U"maxlength: 20; max-consecutive: 3; max-consecutive: 4");
+    EXPECT_EQ(rules.MinLength, 12);
+    EXPECT_EQ(rules.MaxLength, 20);
+    EXPECT_EQ(rules.MaxConsecutive, 3);
+}
+
+TEST(SiteRules, PassesOverUnknownPropertiesAndEmptyOnes)
+{
+    const TSiteRules rules = Parsed(U";; future-thing: whatever, [x]; minlength: 4;");
+    EXPECT_EQ(rules.MinLength, 4);
+    EXPECT_TRUE(rules.Required.empty());
+    EXPECT_TRUE(rules.Allowed.empty());
+}
+
+TEST(SiteRules, SetsKeepOnlyAsciiPrintableCharacters)
+{
+    const TSiteRules rules = Parsed(U"allowed: [a\u00E9 b\U0001F600]");
+    EXPECT_EQ(rules.Allowed[0].Members(), CCharSet::Of(U"a b"));
+}
+
+TEST(SiteRules, NamedClassesHoldWhatTheirNamesSay)
+{
+    EXPECT_EQ(NamedClass(U"special").Size(), 31u);  // 33 ASCII symbols but / and backslash
+    EXPECT_FALSE(NamedClass(U"special").Contains(U'/'));
+    EXPECT_TRUE(NamedClass(U"special").Contains(U' '));
+    EXPECT_EQ(NamedClass(U"ascii-printable").Size(), 95u);
+    const CCharSet unicode = NamedClass(U"unicode");
+    EXPECT_TRUE(unicode.Holds(NamedClass(U"ascii-printable")));
+    // Nothing that breaks a line, reorders text or is no character at all.
+    for (const char32_t c : {0x0A, 0x7F, 0x85, 0x2028, 0x202E, 0xD800, 0xE000, 0xFFFE, 0x1F600})
+        EXPECT_FALSE(unicode.Contains(c)) << std::hex << static_cast<unsigned>(c);
+    EXPECT_TRUE(unicode.Contains(0x00E9));
+    EXPECT_TRUE(unicode.Contains(0x4E2D));
+}
+
+struct RefusalCase {
+    const char* name;
+    std::u32string text;
+    TRulesProblem::EKind kind;
+    std::size_t offset;
+
+    friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SiteRulesRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SiteRulesRefusal, NamesTheCauseAndThePlace)
+{
+    TSiteRules rules;
+    TRulesProblem problem;
+    ASSERT_FALSE(ParseSiteRules(GetParam().text, rules, problem));
+    EXPECT_EQ(problem.Kind, GetParam().kind) << DescribeRulesProblem(problem);
+    EXPECT_EQ(problem.Offset, GetParam().offset) << DescribeRulesProblem(problem);
+}
+
+using K = TRulesProblem::EKind;
+const RefusalCase kRefusals[] = {
+    {"PropertyWithoutName", U"minlength: 8; : 3", K::ExpectedName, 14},
+    {"NameWithoutColon", U"minlength 8", K::ExpectedColon, 10},
+    {"UnknownClassName", U"required: upper, digits", K::UnknownClass, 17},
+    {"EmptyClassList", U"required: ;", K::ExpectedClass, 10},
+    {"TrailingComma", U"allowed: lower,", K::ExpectedClass, 15},
+    {"StrayCharacterForAClass", U"allowed: *", K::ExpectedClass, 9},
+    {"SetNotClosed", U"allowed: lower; required: [abc", K::UnclosedSet, 26},
+    {"DashInsideASet", U"required: [a-z]", K::DashNotFirst, 12},
+    {"EmptySet", U"required: []", K::EmptySet, 10},
+    {"SetOfNoAsciiCharacter", U"required: [\u00E9]", K::EmptySet, 10},
+    {"ClosingBracketNotLast", U"allowed: []a]", K::EmptySet, 9},
+    {"WordForANumber", U"minlength: eight", K::ExpectedNumber, 11},
+    {"NegativeNumber", U"maxlength: -4", K::ExpectedNumber, 11},
+    {"NumberTooLong", U"maxlength: 12345678901", K::NumberTooLarge, 11},
+    {"ConsecutiveOfZero", U"minlength: 4; max-consecutive: 0", K::ZeroConsecutive, 14},
+    {"JunkAfterANumber", U"minlength: 8 9", K::ExpectedSeparator, 13},
+    {"JunkAfterAClass", U"required: upper lower", K::ExpectedSeparator, 16},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, SiteRulesRefusal, testing::ValuesIn(kRefusals), RowName());
+
+TEST(SiteRules, DescribesAProblemWithItsPlaceCountedFromOne)
+{
+    TSiteRules rules;
+    TRulesProblem problem;
+    ASSERT_FALSE(ParseSiteRules(U"required: upper, digits", rules, problem));
+    EXPECT_EQ(DescribeRulesProblem(problem), "unknown class 'digits' at character 18");
+}
+
+}  // namespace
+}  // namespace kw
