@@ -182,7 +182,17 @@ std::optional<int> CArguments::UsePreset(const CPresetStore& store, const QStrin
         return DamagedPreset(name, CommandLine::tr("Missing value after '%1'.").arg(last));
     if (!m_Parser.parse(alone + QStringList{QStringLiteral("--")}))
         return DamagedPreset(name, m_Parser.errorText());
-    options = alone + options.mid(1);
+    QStringList given;
+    const QStringList drawing = DrawingArguments(options);
+    for (qsizetype i = 0; i < drawing.size(); ++i) {
+        given << drawing[i].mid(2).section(u'=', 0, 0);
+        if (!drawing[i].contains(u'=') && TakesValue(given.constLast()))
+            ++i;
+    }
+    options = QStringList{options.value(0)} +
+              CPresetOptions::LeftStanding(preset->Arguments, given,
+                                           [this](const QString& n) { return TakesValue(n); }) +
+              options.mid(1);
     return std::nullopt;
 }
 

@@ -4,8 +4,32 @@
 #include "cli/CommandLineText.h"
 #include "cli/ExitCode.h"
 
+#include <algorithm>
+
 namespace kw {
 namespace {
+
+// The ways of drawing and the options that go with each: options of two of them, or a length
+// beside --bits, cannot stand together.
+const QStringList kClassOptions{QStringLiteral("classes"), QStringLiteral("own"),
+                                QStringLiteral("exclude-dubious"), QStringLiteral("pronounce")};
+const QStringList kWordOptions{QStringLiteral("words"), QStringLiteral("word-list"),
+                               QStringLiteral("separator"), QStringLiteral("capitalize")};
+const QStringList kRulesOptions{QStringLiteral("rules")};
+
+bool CannotStandBeside(const QString& a, const QString& b)
+{
+    const auto either = [&](const QStringList& one, const QStringList& other) {
+        return (one.contains(a) && other.contains(b)) || (one.contains(b) && other.contains(a));
+    };
+    const QStringList length{QStringLiteral("length")};
+    const QStringList bits{QStringLiteral("bits")};
+    const QStringList classesWithEvery = kClassOptions + QStringList{QStringLiteral("every-class")};
+    const QStringList reachOnlyCharacters =
+        kClassOptions + kRulesOptions + length + bits + QStringList{QStringLiteral("exclude")};
+    return either(kRulesOptions, classesWithEvery) || either(kWordOptions, reachOnlyCharacters) ||
+           either(length, bits);
+}
 
 int BadName(const QString& name)
 {
@@ -58,6 +82,23 @@ std::optional<QString> CPresetOptions::PresetAsked(const QStringList& options)
             name = options[i].mid(9);
     }
     return name;
+}
+
+QStringList CPresetOptions::LeftStanding(const QStringList& stored, const QStringList& givenNames,
+                                         const std::function<bool(const QString&)>& takesValue)
+{
+    QStringList standing;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QString name = stored[i].mid(2).section(u'=', 0, 0);
+        const qsizetype end = !stored[i].contains(u'=') && takesValue(name) ? i + 2 : i + 1;
+        const bool displaced =
+            std::any_of(givenNames.begin(), givenNames.end(),
+                        [&](const QString& given) { return CannotStandBeside(name, given); });
+        if (!displaced)
+            standing << stored.mid(i, end - i);
+        i = end - 1;
+    }
+    return standing;
 }
 
 std::optional<int> CPresetOptions::Manage(const QCommandLineParser& parser, CPresetStore& store,

@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,13 @@ public:
     // The name given to --preset among options (the options given, each value after its
     // option), or nothing.
     static std::optional<QString> PresetAsked(const QStringList& options);
+
+    // The stored options of a preset that the options given (by name) leave standing: an
+    // option given takes the place of every stored one that cannot stand beside it, as
+    // --rules does of the class options, so that the options given win. takesValue tells the
+    // options that are followed by a value.
+    static QStringList LeftStanding(const QStringList& stored, const QStringList& givenNames,
+                                    const std::function<bool(const QString&)>& takesValue);
 
     // --presets and --delete-preset, which do nothing else: an exit code once done.
     std::optional<int> Manage(const QCommandLineParser& parser, CPresetStore& store,

@@ -182,6 +182,52 @@ TEST_F(Presets, ADamagedPresetIsNamedAndTheOthersStillWork)
     EXPECT_EQ(Run({"--preset", "broken", "--generate", "1"}).Out.size(), 9u);
 }
 
+TEST_F(Presets, AGivenWayOfDrawingTakesThePlaceOfTheStoredOne)
+{
+    ASSERT_EQ(
+        Run({"--save-preset", "digits", "--classes", "n", "--length", "6", "--pronounce", "1"})
+            .Exit,
+        0);
+    ASSERT_EQ(Run({"--save-preset", "phrase", "--words", "3", "--separator", "-"}).Exit, 0);
+    const struct {
+        const char* Rule;
+        std::vector<std::string> Args;
+        std::size_t Length;  // of each line; 0: not checked
+        const char* Only;    // the characters a line holds
+    } rows[] = {
+        {"--rules displaces the class options but keeps the length",
+         {"--preset", "digits", "--rules", "required: upper; allowed: [AB]", "--generate", "5"},
+         6,
+         "QWERTYUIOPASDFGHJKLZXCVBNM"},
+        // Numerals and the window's own "#" and ";": 12 symbols, 3.58 bits each.
+        {"--bits displaces the stored length",
+         {"--preset", "digits", "--bits", "30", "--generate", "5"},
+         9,
+         "0123456789#;"},
+        {"class options displace the stored words and their separator",
+         {"--preset", "phrase", "--classes", "u", "--length", "9", "--generate", "5"},
+         9,
+         "QWERTYUIOPASDFGHJKLZXCVBNM#;"},
+        {"--words displaces the stored classes and length",
+         {"--preset", "digits", "--words", "2", "--word-list", "en", "--generate", "5"},
+         0,
+         "abcdefghijklmnopqrstuvwxyz- "},
+    };
+    for (const auto& row : rows) {
+        const TProgramRun run = Run(row.Args);
+        ASSERT_EQ(run.Exit, 0) << row.Rule << ": " << run.Err;
+        const std::vector<std::string> lines = Lines(run.Out);
+        EXPECT_EQ(lines.size(), 5u) << row.Rule;
+        for (const std::string& line : lines) {
+            if (row.Length) {
+                EXPECT_EQ(line.size(), row.Length) << row.Rule << ": " << line;
+            }
+            EXPECT_EQ(line.find_first_not_of(row.Only), std::string::npos)
+                << row.Rule << ": " << line;
+        }
+    }
+}
+
 TEST_F(Presets, RefusalsLeaveTheFileAsItWas)
 {
     ASSERT_EQ(Run({"--save-preset", "keep", "--length", "12"}).Exit, 0);
