@@ -81,9 +81,6 @@ class CommandLine : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "keywright-cli.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Config = pattern;
         fs::create_directories(m_Config / "Brindlewick");
         Store(kStoredSettings);
     }
@@ -95,7 +92,6 @@ protected:
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), m_Stored);
         EXPECT_EQ(fs::last_write_time(SettingsFile()), m_Written);
         EXPECT_EQ(std::distance(fs::recursive_directory_iterator(m_Config), {}), 2);
-        fs::remove_all(m_Config);
     }
 
     TProgramRun Run(const std::vector<std::string>& args, std::size_t stopAfterLines = 0,
@@ -122,7 +118,8 @@ protected:
     }
 
 private:
-    fs::path m_Config;
+    CTestFolder m_Test{"keywright-cli"};
+    const fs::path m_Config = m_Test.Path();
     std::string m_Stored;
     fs::file_time_type m_Written;
 };

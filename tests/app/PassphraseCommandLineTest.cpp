@@ -55,15 +55,10 @@ class Passphrases : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "keywright-words.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Folder = pattern;
         fs::create_directories(m_Folder / "config");
         for (const char* list : {kEnglishList, kGermanList, kFrenchList})
             ASSERT_TRUE(fs::is_regular_file(list)) << list << ": run scripts/install-deps.sh";
     }
-
-    void TearDown() override { fs::remove_all(m_Folder); }
 
     TProgramRun Run(const std::vector<std::string>& args, const char* locale = "C.UTF-8") const
     {
@@ -78,7 +73,8 @@ protected:
         return path.string();
     }
 
-    fs::path m_Folder;
+    CTestFolder m_Test{"keywright-words"};
+    const fs::path m_Folder = m_Test.Path();
 };
 
 // "w0000\n" ... "w1023\n": count distinct words.

@@ -45,14 +45,9 @@ class Presets : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "keywright-presets.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Config = pattern;
         fs::create_directories(m_Config / "Brindlewick");
         Write(kWindowValues);
     }
-
-    void TearDown() override { fs::remove_all(m_Config); }
 
     TProgramRun Run(const std::vector<std::string>& args) const
     {
@@ -79,7 +74,8 @@ protected:
         return Sorted(text.substr(start, end == std::string::npos ? end : end + 1 - start));
     }
 
-    fs::path m_Config;
+    CTestFolder m_Test{"keywright-presets"};
+    const fs::path m_Config = m_Test.Path();
 };
 
 TEST_F(Presets, StoredListedUsedAndDeleted)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +87,31 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+// A folder of the test's own under the temporary folder, removed with it.
+class CTestFolder {
+public:
+    explicit CTestFolder(const std::string& prefix)
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + ".XXXXXX")).string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        m_Path = pattern;
+    }
+    ~CTestFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Path, ignored);
+    }
+    CTestFolder(const CTestFolder&) = delete;
+    CTestFolder& operator=(const CTestFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
 
 // What a run printed, a line each, without the line ends.
 inline std::vector<std::string> Lines(const std::string& text)

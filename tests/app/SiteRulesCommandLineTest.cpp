@@ -44,14 +44,9 @@ class SiteRulesCommandLine : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "keywright-rules.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Config = pattern;
         fs::create_directories(m_Config / "Brindlewick");
         std::ofstream(m_Config / "Brindlewick" / "KeyWr.ini") << kStoredSettings;
     }
-
-    void TearDown() override { fs::remove_all(m_Config); }
 
     TProgramRun Run(const std::vector<std::string>& args, const char* locale = "C") const
     {
@@ -59,7 +54,8 @@ protected:
     }
 
 private:
-    fs::path m_Config;
+    CTestFolder m_Test{"keywright-rules"};
+    const fs::path m_Config = m_Test.Path();
 };
 
 // What every line must be: its length, its characters, and the rules' own test.
