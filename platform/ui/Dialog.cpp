@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ui/Dialog.h"
 
-#include "platform/core/InstanceSlot.h"
 #include "platform/core/Translation.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/ControlFactory.h"
+#include "platform/ui/CopyPlacement.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FocusStyle.h"
 #include "platform/ui/ModalLoop.h"
@@ -18,8 +18,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFileInfo>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -90,19 +88,7 @@ protected:
         // right, as far as the screen allows, rather than exactly over the first.
         if (parentWidget() || event->spontaneous())
             return;
-        // Numbered among copies of the same program file only.
-        if (!m_Slot)
-            m_Slot.emplace(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                           CInstanceSlot::DefaultFolder());
-        const QScreen* screen = this->screen();
-        if (m_Slot->Number() == 0 || !screen)
-            return;
-        const int step = 2 * QFontMetrics(font()).height();
-        const QRect area = screen->availableGeometry();
-        const QRect frame = frameGeometry();
-        const QPoint moved = frame.topLeft() + QPoint(step, step) * m_Slot->Number();
-        move(std::min(moved.x(), std::max(area.left(), area.right() + 1 - frame.width())),
-             std::min(moved.y(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+        PlaceAmongCopies(*this, m_Slot);
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override
