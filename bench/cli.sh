@@ -12,24 +12,12 @@
 # for times), by CPU time (user and system, as the kernel counts them: the steadier on a shared
 # machine) and by wall time, each run timed by bench_process_time. ONE_RUNS (default 30) and MANY_RUNS (default 5) set the pairs.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"   # median
+source "$(dirname "$0")/lib.sh"   # median, process_bench, run_once
 build=$(realpath "${1:?usage: bench/cli.sh BUILD_DIR}")
 one_runs=${ONE_RUNS:-30}
 many_runs=${MANY_RUNS:-5}
 command -v pwgen >/dev/null || { echo "pwgen is missing: run scripts/install-deps.sh bench" >&2; exit 1; }
-timer="$build/bench/bench_process_time"
-keywr="$build/app/KeyWr"
-for program in "$timer" "$keywr"; do
-  [ -x "$program" ] || { echo "$program not built: run scripts/install-deps.sh build bench" >&2; exit 1; }
-done
-
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-
-# "WALL_NS CPU_US" of one run of "$@", no display, the private settings folder.
-run_once() {
-  (export XDG_CONFIG_HOME="$config"; unset DISPLAY WAYLAND_DISPLAY; "$timer" "$@")
-}
+process_bench "$build"
 
 # pair RUNS LABEL -- KEYWR_ARGS... : prints the medians of KeyWr's and pwgen's runs and of the
 # pairs' ratios (KeyWr / pwgen) by CPU and wall time.

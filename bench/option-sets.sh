@@ -9,19 +9,10 @@
 # Each figure is the median of the pairs' ratios (option set over plain) by CPU time and by wall
 # time (bench_process_time); the goal is at most 3. RUNS (default 5) sets the pairs.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"   # median
+source "$(dirname "$0")/lib.sh"   # median, process_bench, run_once
 build=$(realpath "${1:?usage: bench/option-sets.sh BUILD_DIR}")
 runs=${RUNS:-5}
-timer="$build/bench/bench_process_time"
-keywr="$build/app/KeyWr"
-for program in "$timer" "$keywr"; do
-  [ -x "$program" ] || { echo "$program not built: run scripts/install-deps.sh build bench" >&2; exit 1; }
-done
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-run_once() {
-  (export XDG_CONFIG_HOME="$config"; unset DISPLAY WAYLAND_DISPLAY; "$timer" "$@")
-}
+process_bench "$build"
 
 x5000=$(printf 'x%.0s' $(seq 5000))
 x100000=$(printf 'x%.0s' $(seq 100000))

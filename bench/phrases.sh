@@ -11,27 +11,14 @@
 # counts them: the steadier on a shared machine) and by wall time, each run timed by
 # bench_process_time. ONE_RUNS (default 30) and MANY_RUNS (default 5) set the pairs.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"   # median
+source "$(dirname "$0")/lib.sh"   # median, process_bench, run_once
 build=$(realpath "${1:?usage: bench/phrases.sh BUILD_DIR}")
 one_runs=${ONE_RUNS:-30}
 many_runs=${MANY_RUNS:-5}
 for peer in pwgen xkcdpass diceware; do
   command -v "$peer" >/dev/null || { echo "$peer is missing: run scripts/install-deps.sh bench" >&2; exit 1; }
 done
-timer="$build/bench/bench_process_time"
-keywr="$build/app/KeyWr"
-for program in "$timer" "$keywr"; do
-  [ -x "$program" ] || { echo "$program not built: run scripts/install-deps.sh build bench" >&2; exit 1; }
-done
-
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-
-# "WALL_NS CPU_US" of one run of "$@", no display, the private settings folder, English.
-run_once() {
-  (export XDG_CONFIG_HOME="$config" LANG=C.UTF-8; unset DISPLAY WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES
-   "$timer" "$@")
-}
+process_bench "$build"
 
 # pair RUNS PEER_COMMAND -- KEYWR_ARGS...: prints the medians of both sides and of the pairs'
 # ratios (KeyWr / peer) by CPU and wall time, left in last_ratio_cpu and last_ratio_wall.
