@@ -91,7 +91,16 @@ void CPhraseRulesDraw::BuildRuns()
         if (!added)
             it->second = std::min(it->second, need);
     }
-    for (const auto& [unit, run] : from) {
+    // Only runs that some piece ends with are ever met.
+    std::map<char16_t, int> ended;
+    for (const auto* shapes : {&m_Plan.Alone, &m_Plan.After}) {
+        for (const TPieceShape& shape : *shapes) {
+            const auto it = from.find(shape.Last);
+            if (shape.Valid && it != from.end() && shape.Trail >= it->second)
+                ended[shape.Last] = it->second;
+        }
+    }
+    for (const auto& [unit, run] : ended) {
         m_RunUnits.push_back(unit);
         m_RunFrom.push_back(run);
         m_RunBase.push_back(m_RunStates);
@@ -404,25 +413,37 @@ void CPhraseRulesDraw::DrawExact(IRandomSource& random, std::u16string& phrase) 
 {
     phrase.clear();
     TState state;
-    std::vector<CBigCount> ends;
-    // Draws one of the choices by the ways to finish after it, and moves the state on.
-    auto choose = [&](const auto& choices, const std::vector<CBigCount>& then, auto waysOf) {
-        ends.assign(choices.size(), CBigCount());
-        CBigCount sum;
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            const auto to = After(state, choices[i]);
-            if (to && !then[Index(*to)].IsZero())
-                sum += then[Index(*to)].Times(waysOf(choices[i]));
-            ends[i] = sum;
+    std::vector<CBigCount> fresh;
+    // Draws one of the choices by the ways to finish after it, and moves the state on. The
+    // weights of a state met before are kept, as far as the cache's bound lets them.
+    auto choose = [&](std::size_t step, const auto& choices, const std::vector<CBigCount>& then,
+                      auto waysOf) {
+        const std::size_t key = step * m_States + Index(state);
+        auto row = m_Rows.find(key);
+        const std::vector<CBigCount>* ends = row == m_Rows.end() ? nullptr : &row->second;
+        if (ends == nullptr) {
+            fresh.assign(choices.size(), CBigCount());
+            CBigCount sum;
+            for (std::size_t i = 0; i < choices.size(); ++i) {
+                const auto to = After(state, choices[i]);
+                if (to && !then[Index(*to)].IsZero())
+                    sum += then[Index(*to)].Times(waysOf(choices[i]));
+                fresh[i] = sum;
+            }
+            ends = &fresh;
+            if (m_RowEntries + fresh.size() <= kPhraseRulesCounts) {
+                m_RowEntries += fresh.size();
+                ends = &m_Rows.emplace(key, std::move(fresh)).first->second;
+            }
         }
-        const std::size_t i = CBigCount::DrawInterval(random, ends.data(), ends.size());
+        const std::size_t i = CBigCount::DrawInterval(random, ends->data(), ends->size());
         state = *After(state, choices[i]);
         return i;
     };
     for (std::size_t k = 0; k < static_cast<std::size_t>(m_Words); ++k) {
         const std::vector<TMove>& moves = k == 0 ? m_First : m_Later;
         const std::vector<CBigCount>& middle = m_Plan.EveryClass ? m_Middle[k] : m_Before[k + 1];
-        const TMove& move = moves[choose(moves, middle, [](const TMove& m) {
+        const TMove& move = moves[choose(2 * k, moves, middle, [](const TMove& m) {
             return static_cast<std::uint64_t>(m.Forms.size());
         })];
         if (k != 0)
@@ -430,8 +451,8 @@ void CPhraseRulesDraw::DrawExact(IRandomSource& random, std::u16string& phrase) 
         phrase += m_Plan.Forms[move.Forms[move.Pick.Draw(random)]];
         if (!m_Plan.EveryClass)
             continue;
-        const TExtra& extra =
-            m_Extras[choose(m_Extras, m_Before[k + 1], [](const TExtra& e) { return e.Ways; })];
+        const TExtra& extra = m_Extras[choose(2 * k + 1, m_Extras, m_Before[k + 1],
+                                              [](const TExtra& e) { return e.Ways; })];
         if (extra.Numeral >= 0) {
             const auto n = static_cast<std::size_t>(extra.Numeral);
             phrase += m_NumeralGroups[n][m_NumeralPick[n].Draw(random)];

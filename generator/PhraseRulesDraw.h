@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kw {
@@ -49,7 +50,7 @@ public:
     const CBigCount& Count() const { return m_Count; }
     // Entropy and guessing floor, equal since every phrase is as likely as any other.
     TStrength Strength() const;
-    // Problem() must be None.
+    // Problem() must be None. Not to be called from two threads at once.
     void Draw(IRandomSource& random, std::u16string& phrase) const;
     // Whether a printed text meets the rules (not whether the options could print it).
     bool MeetsRules(std::u16string_view phrase) const;
@@ -120,6 +121,11 @@ private:
     std::vector<std::vector<CBigCount>> m_Before;
     std::vector<std::vector<CBigCount>> m_Middle;
     CBigCount m_Count;
+    // The weights of the choices from each state the exact draw has met, by step and state:
+    // drawing them again costs no arithmetic. Filled as draws go, so one draw must not be shared
+    // between threads.
+    mutable std::unordered_map<std::size_t, std::vector<CBigCount>> m_Rows;
+    mutable std::size_t m_RowEntries = 0;
     int m_RejectionTries = 0;
     CUniformIndex m_AnyForm{1};
     CUniformIndex m_AnyPlace{1};
