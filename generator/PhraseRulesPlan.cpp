@@ -57,6 +57,15 @@ TPieceShape ShapeOf(std::u16string_view head, std::u16string_view tail,
     return shape;
 }
 
+bool HoldsAnyOf(const CCharSet& set, std::u16string_view units)
+{
+    for (const char16_t unit : units) {
+        if (set.Contains(unit))
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 using K = TPhraseRulesProblem::EKind;
@@ -84,15 +93,6 @@ void AddForms(const TWords& words, ECapitalize capitalize, const TCapitalizer& c
     }
 }
 
-bool HoldsAny(const CCharSet& set, char16_t first, char16_t last)
-{
-    for (char16_t unit = first; unit <= last; ++unit) {
-        if (set.Contains(unit))
-            return true;
-    }
-    return false;
-}
-
 // A required group that nothing a phrase can hold meets, and what would meet it.
 std::optional<TPhraseRulesProblem>
 UnmetGroup(const TSiteRules& rules, const TPhraseOptions& options, const std::vector<bool>& present)
@@ -108,11 +108,9 @@ UnmetGroup(const TSiteRules& rules, const TPhraseOptions& options, const std::ve
             continue;
         TPhraseRulesProblem problem = Refused(K::GroupUnmet);
         problem.Group = g;
-        if (options.Capitalize == ECapitalize::None && HoldsAny(members, u'A', u'Z'))
+        if (options.Capitalize == ECapitalize::None && HoldsAnyOf(members, kPhraseCapitals))
             problem.Fix = TPhraseRulesProblem::EFix::Capitalize;
-        else if (!options.EveryClass &&
-                 (HoldsAny(members, u'!', u'/') || HoldsAny(members, u'0', u'@') ||
-                  HoldsAny(members, u'[', u'`') || HoldsAny(members, u'{', u'~')))
+        else if (!options.EveryClass && HoldsAnyOf(members, kPhraseExtras))
             problem.Fix = TPhraseRulesProblem::EFix::EveryClass;
         return problem;
     }

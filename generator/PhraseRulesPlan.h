@@ -102,6 +102,11 @@ struct TPhraseRulesPlan {
     std::optional<int> MaxLength;
 };
 
+// What capitals on the words can bring, and what a numeral and a symbol can (EveryClass).
+inline constexpr std::u16string_view kPhraseCapitals = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+inline constexpr std::u16string_view kPhraseExtras = u"0123456789~!@#$%^&*()-,.=+<>";
+bool HoldsAnyOf(const CCharSet& set, std::u16string_view units);
+
 // words: distinct, as ParseWordList gives them. Refuses what no phrase of options.Words words
 // can get past: the separator, a group nothing can meet, phrases that read two ways.
 TPhraseRulesProblem PlanPhraseRules(const TWords& words, const TPhraseOptions& options,
