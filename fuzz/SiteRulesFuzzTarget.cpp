@@ -151,7 +151,7 @@ void DrawPhrases(const TSiteRules& rules, std::size_t seed)
     CStreamRandom random;
     std::u16string phrase;
     for (const int tries : {CPhraseRulesDraw::kAutomatic, 0}) {
-        const CPhraseRulesDraw draw(plan, options.Words, kPhraseRulesWork / 64, tries);
+        const CPhraseRulesDraw draw(plan, options.Words, kPhraseRulesWork / 4096, tries);
         Require(draw.Count().IsZero() == (draw.Problem().Kind != TPhraseRulesProblem::EKind::None),
                 "phrases counted exactly when there are some");
         if (draw.Count().IsZero())

@@ -69,7 +69,7 @@ void DrawUnderRules(const TWords& words, const TPhraseOptions& options)
     if (PlanPhraseRules(words, options, UpperFirst, rules, plan).Kind !=
         TPhraseRulesProblem::EKind::None)
         return;
-    const CPhraseRulesDraw draw(std::move(plan), options.Words, kPhraseRulesWork / 64);
+    const CPhraseRulesDraw draw(std::move(plan), options.Words, kPhraseRulesWork / 4096);
     if (draw.Problem().Kind != TPhraseRulesProblem::EKind::None) {
         Require(draw.Count().IsZero(), "a refused count is none");
         return;
