@@ -3,8 +3,10 @@
 
 #include "cli/ClassSource.h"
 #include "cli/PasswordSource.h"
+#include "generator/SiteRules.h"
 
 #include <memory>
+#include <optional>
 
 namespace kw {
 
@@ -19,6 +21,8 @@ struct TCommand {
     std::unique_ptr<IPasswordSource> Source;
     // The length --bits chose, which --strength names; 0 without --bits.
     int ChosenLength = 0;
+    // The rules given beside --words, which the phrase room draws under.
+    std::optional<TSiteRules> PhraseRules;
 };
 
 }  // namespace kw

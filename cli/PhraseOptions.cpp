@@ -3,6 +3,7 @@
 
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
+#include "cli/PhraseRulesSource.h"
 #include "cli/PhraseSource.h"
 #include "cli/WordListChoice.h"
 #include "generator/Utf16.h"
@@ -52,6 +53,20 @@ std::optional<int> CPhraseOptions::Apply(const TGivenArguments& given, TCommand&
     TWords list;
     if (const std::optional<int> exit = ReadChosenWordList(ChooseWordList(listGiven), list))
         return exit;
+    if (command.PhraseRules) {
+        const TPhraseOptionsGiven optionsGiven{given.IsSet(EOption::Separator),
+                                               given.IsSet(EOption::Capitalize),
+                                               given.IsSet(EOption::EveryClass)};
+        auto source = std::make_unique<CPhraseRulesSource>(list, std::move(options), optionsGiven,
+                                                           std::move(*command.PhraseRules));
+        // Said only when phrases can be made: a refusal is one line.
+        if (!source->NoPasswordCause()) {
+            for (const QString& line : source->Choices())
+                PrintError(line);
+        }
+        command.Source = std::move(source);
+        return std::nullopt;
+    }
     command.Source = std::make_unique<CPhraseSource>(std::move(list), std::move(options));
     return std::nullopt;
 }

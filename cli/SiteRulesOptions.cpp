@@ -62,6 +62,14 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
                                 .arg(text));
         }
     }
+    if (given.IsSet(EOption::Rules) && given.IsSet(EOption::Words)) {
+        TSiteRules rules;
+        TRulesProblem problem;
+        if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), rules, problem))
+            return Unusable(RulesProblemText(problem));
+        command.PhraseRules = std::move(rules);
+        return std::nullopt;
+    }
     if (given.IsSet(EOption::Rules))
         return ApplyRules(given, command, bits);
     if (!bits)

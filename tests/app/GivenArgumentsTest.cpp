@@ -90,14 +90,22 @@ TEST(GivenArguments, WhatCannotBeReadIsToldByKind)
         EKind Kind;
         const char* Message;
     } rows[] = {
-        {"a value missing at the end", {"--generate", "--separator"}, EKind::MissingValue,
+        {"a value missing at the end",
+         {"--generate", "--separator"},
+         EKind::MissingValue,
          "Missing value after '--separator'."},
-        {"an option of another program", {"--colour", "red"}, EKind::NotOurs,
+        {"an option of another program",
+         {"--colour", "red"},
+         EKind::NotOurs,
          "Unknown option 'colour'."},
         {"a short option other than -h", {"-hx"}, EKind::NotOurs, "Unknown option 'x'."},
-        {"a switch given a value", {"--strength=yes"}, EKind::NotOurs,
+        {"a switch given a value",
+         {"--strength=yes"},
+         EKind::NotOurs,
          "Unexpected value after '--strength'."},
-        {"a window option", {"--strength", "-style", "fusion"}, EKind::WindowOption,
+        {"a window option",
+         {"--strength", "-style", "fusion"},
+         EKind::WindowOption,
          "-style is an option of the window; it cannot be combined with the command line's "
          "options"},
     };
@@ -127,11 +135,17 @@ TEST(OptionTable, RefusesWhatCannotGoTogetherNamingTheFirstRule)
         {"bits with the classes", OptionSet(Bits, Classes, Own, EveryClass), nullptr},
         {"words and a character option", OptionSet(Words, Exclude),
          "--words cannot be combined with --exclude"},
-        {"words and rules", OptionSet(Words, Rules), "--words cannot be combined with --rules"},
+        {"words under rules, with every class", OptionSet(Words, Rules, EveryClass, Separator),
+         nullptr},
+        {"rules and every class without words", OptionSet(Rules, EveryClass),
+         "--rules takes the place of --every-class; only --length, --exclude and --bits go with "
+         "it"},
+        {"words under rules and a character option", OptionSet(Words, Rules, Length),
+         "--words cannot be combined with --length"},
         {"words with every class and its own options",
          OptionSet(Words, EveryClass, Separator, WordList, Capitalize), nullptr},
-        {"a word option without words is told before a conflict",
-         OptionSet(Separator, Classes), "--separator needs --words"},
+        {"a word option without words is told before a conflict", OptionSet(Separator, Classes),
+         "--separator needs --words"},
         {"presets and running options go with anything",
          OptionSet(Generate, SavePreset, Preset, Length), nullptr},
     };
@@ -166,8 +180,9 @@ TEST(OptionTable, AnOptionGivenBesideAPresetTakesThePlaceOfTheStoredOnesItCannot
         TOptionSet Given;
         const char* Left;
     } rows[] = {
-        {"rules: the class options and the words go, the length and exclusions stay",
-         OptionSet(Rules), "--length --exclude "},
+        {"rules: the class options go; the words, which take rules, stay with the length and "
+         "exclusions",
+         OptionSet(Rules), "--length --words --separator --exclude "},
         {"bits: the length goes", OptionSet(Bits),
          "--classes --pronounce --every-class --exclude --own "},
         {"a class option: the words and their separator go", OptionSet(Classes),

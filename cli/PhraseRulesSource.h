@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cli/PasswordSource.h"
+#include "generator/PhraseRulesChoice.h"
+#include "generator/PhraseRulesDraw.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kw {
+
+// Passphrases that a site's rules accept (--words with --rules): the options not given are
+// chosen to meet the rules, and every phrase that the options print and the rules accept is
+// equally likely.
+class CPhraseRulesSource final : public IPasswordSource {
+public:
+    CPhraseRulesSource(const TWords& words, TPhraseOptions options,
+                       const TPhraseOptionsGiven& given, TSiteRules rules);
+
+    std::optional<QString> NoPasswordCause() const override;
+    TStrength Strength() const override;
+    bool Draw(IRandomSource& random, std::u16string& text) override;
+    std::size_t TypicalLength() const override;
+
+    // What was chosen for the options not given, one line each, in the user's language.
+    QStringList Choices() const;
+
+private:
+    TPhraseOptions m_Options;
+    TPhraseOptionsGiven m_Chosen;
+    TSiteRules m_Rules;
+    TPhraseRulesProblem m_Problem;
+    std::optional<CPhraseRulesDraw> m_Draw;
+};
+
+}  // namespace kw
