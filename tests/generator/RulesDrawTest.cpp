@@ -172,11 +172,13 @@ TEST(RulesStrength, EntropyAndFloorAreBothLog2OfTheCount)
 }
 
 // Each password that meets the rules comes as often as any other, by the free draw with
-// rejection and by the exact draw alone, with runs limited and without.
+// rejection and by the exact draw alone, with runs limited and without, and with the exact
+// draw's tables kept or, past their bound, worked out as the draw goes.
 struct TUniformCase {
     const char* name;
     std::u32string rules;
     int tries;
+    std::size_t maxDrawTable = CRulesDraw::kMaxDrawTable;
 
     friend void PrintTo(const TUniformCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -187,7 +189,8 @@ TEST_P(RulesUniform, EveryPasswordThatMeetsTheRulesIsEquallyLikely)
 {
     constexpr int kLength = 4;
     const auto all = AllMeeting(GetParam().rules, U"abcd", kLength);
-    const CRulesDraw draw(Alphabet(GetParam().rules), kLength, GetParam().tries);
+    const CRulesDraw draw(Alphabet(GetParam().rules), kLength, GetParam().tries,
+                          GetParam().maxDrawTable);
     ASSERT_EQ(draw.Count(), CBigCount(all.size()));
     std::map<std::u16string, int> seen;
     for (const auto& p : all)
@@ -219,6 +222,11 @@ const TUniformCase kUniformCases[] = {
     {"RunsLimitedExactDraw", kLimitedRuns, 0},
     {"RunsFreeRejectionFirst", kFreeRuns, CRulesDraw::kAutomatic},
     {"RunsFreeExactDraw", kFreeRuns, 0},
+    // Three atoms, four sets of groups, length 4: the atom table holds 192 counts, the run table
+    // 384.
+    {"RunsLimitedExactDrawRunTableLeftOut", kLimitedRuns, 0, 200},
+    {"RunsLimitedExactDrawNoTable", kLimitedRuns, 0, 0},
+    {"RunsFreeExactDrawNoTable", kFreeRuns, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, RulesUniform, testing::ValuesIn(kUniformCases), RowName());
