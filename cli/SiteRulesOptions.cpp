@@ -4,6 +4,7 @@
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
 #include "cli/RulesSource.h"
+#include "cli/UnicodeTables.h"
 #include "generator/Exclusion.h"
 #include "generator/LengthForBits.h"
 #include "settings/KeyWrSettings.h"
@@ -139,7 +140,7 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const QCommandLineParser& parse
     }
     TSiteRules rules;
     TRulesProblem problem;
-    if (!ParseSiteRules(parser.value(m_Rules).toStdU32String(), rules, problem))
+    if (!ParseSiteRules(parser.value(m_Rules).toStdU32String(), QtUnicodeMembers, rules, problem))
         return Unusable(RulesProblemText(problem));
     TRulesAlphabet alphabet;
     TRulesLengths lengths;

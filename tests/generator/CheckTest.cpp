@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The checks that guard exact counts and draws stay on in every build: a broken invariant stops
 // the program with an internal error instead of returning a wrong password or looping forever.
-#include "generator/BigCount.h"
 #include "generator/Check.h"
+#include "generator/BigCount.h"
 #include "generator/RandomSource.h"
 #include "generator/UniformIndex.h"
 

@@ -7,6 +7,7 @@
 #include "generator/SiteRules.h"
 #include "generator/SystemRandom.h"
 #include "tests/generator/PasswordOptions.h"
+#include "tests/generator/StandInUnicode.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ TSiteRules Rules(std::u32string_view text)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    EXPECT_TRUE(ParseSiteRules(text, rules, problem)) << DescribeRulesProblem(problem);
+    EXPECT_TRUE(ParseSiteRules(text, StandInUnicode, rules, problem))
+        << DescribeRulesProblem(problem);
     return rules;
 }
 
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, RulesCount, testing::ValuesIn(kCounts), RowName(
 TEST(RulesCount, UnicodeCountsEveryCharacterOfItsClass)
 {
     const CRulesDraw draw(Alphabet(U"allowed: unicode"), 2);
-    const auto size = NamedClass(U"unicode").Size();
+    const auto size = StandInUnicode().Size();
     EXPECT_EQ(draw.Count(), CBigCount(size).Times(size));
 }
 
