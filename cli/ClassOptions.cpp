@@ -3,8 +3,8 @@
 
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
+#include "generator/LongestPassword.h"
 #include "generator/Utf16.h"
-#include "settings/KeyWrSettings.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ bool HasControlCharacter(const QString& text)
 CClassOptions::CClassOptions()
     : m_Length(QStringLiteral("length"),
                //: --help: --length; %1 the largest
-               CommandLine::tr("Characters per password, 1 to %1.").arg(kMaxLength),
+               CommandLine::tr("Characters per password, 1 to %1.").arg(kLongestPassword),
                QStringLiteral("L"))
     , m_Classes(QStringLiteral("classes"),
                 //: --help: --classes; the letters stay
@@ -61,9 +61,9 @@ std::optional<int> CClassOptions::Apply(const QCommandLineParser& parser, TComma
     TPasswordOptions& o = command.Options;
     if (parser.isSet(m_Length)) {
         const QString text = parser.value(m_Length);
-        const std::optional<int> length = WholeNumber(text, 1, kMaxLength);
+        const std::optional<int> length = WholeNumber(text, 1, kLongestPassword);
         if (!length)
-            return NotANumber(QStringLiteral("--length"), text, kMaxLength);
+            return NotANumber(QStringLiteral("--length"), text, kLongestPassword);
         o.LengthValue = *length;
     }
     if (parser.isSet(m_Classes)) {

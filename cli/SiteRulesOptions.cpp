@@ -7,7 +7,7 @@
 #include "cli/UnicodeTables.h"
 #include "generator/Exclusion.h"
 #include "generator/LengthForBits.h"
-#include "settings/KeyWrSettings.h"
+#include "generator/LongestPassword.h"
 
 #include <QRegularExpression>
 
@@ -119,9 +119,9 @@ std::optional<int> CSiteRulesOptions::Apply(const QCommandLineParser& parser, TC
     ExcludeFromPlan(plan, o.Excluded);
     if (plan.Outcome != TPasswordPlan::EOutcome::Draw)
         return std::nullopt;
-    const TLengthForBits found = PlanLengthForBits(plan, o.EveryClass, *bits, kMaxLength);
+    const TLengthForBits found = PlanLengthForBits(plan, o.EveryClass, *bits, kLongestPassword);
     if (found.Length == 0)
-        return Unreachable(*bits, found, kMaxLength);
+        return Unreachable(*bits, found, kLongestPassword);
     o.LengthValue = found.Length;
     command.ChosenLength = found.Length;
     return std::nullopt;
@@ -145,9 +145,9 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const QCommandLineParser& parse
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
     std::optional<TRulesProblem> refused =
-        BuildRulesAlphabet(rules, command.Options.Excluded, kMaxLength, alphabet);
+        BuildRulesAlphabet(rules, command.Options.Excluded, alphabet);
     if (!refused)
-        refused = RulesLengths(rules, alphabet, kMaxLength, lengths);
+        refused = RulesLengths(rules, alphabet, kLongestPassword, lengths);
     if (refused)
         return Unusable(RulesProblemText(*refused));
 

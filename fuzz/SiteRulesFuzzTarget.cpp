@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
-    if (BuildRulesAlphabet(rules, CCharSet::Of(U"0O"), kLimit, alphabet) ||
+    if (BuildRulesAlphabet(rules, CCharSet::Of(U"0O"), alphabet) ||
         RulesLengths(rules, alphabet, kLimit, lengths))
         return 0;
     Require(!CheckRulesLength(rules, alphabet, lengths, lengths.Default), "the default fits");

@@ -18,6 +18,8 @@ namespace {
 // much as two free ones.
 constexpr double kRejectionShare = 1.0 / 2;
 constexpr int kRejectionTries = 64;
+// Nor is a table kept that would take more memory than this.
+constexpr double kMaxDrawTableBytes = 64.0 * 1024 * 1024;
 
 // Each row's bit length and each end's first window.
 void Tops(const std::vector<CBigCount>& ends, std::size_t width, std::vector<std::uint16_t>& tops,
@@ -101,6 +103,9 @@ CRulesDraw::CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries,
 
 void CRulesDraw::BuildDrawTables(std::size_t maxDrawTable)
 {
+    // Each count at most as long as the whole count, half that on average, with its vector.
+    const double bytesEach = sizeof(CBigCount) + 16 + 4 * (Bits() / 64 + 1);
+    maxDrawTable = std::min(maxDrawTable, static_cast<std::size_t>(kMaxDrawTableBytes / bytesEach));
     const std::size_t atoms = m_Alphabet.Atoms();
     const std::size_t masks = std::size_t{m_AllGroups} + 1;
     const bool runsLimited = m_MaxRun < m_Length;

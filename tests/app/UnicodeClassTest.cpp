@@ -52,9 +52,9 @@ TEST(UnicodeClass, HoldsOnlyAssignedVisibleCharactersOfTheBasicPlane)
     // The unassigned, a combining mark, the soft hyphen, a variation selector, an interlinear
     // annotation mark, spaces, the Hangul vowels and finals that join a syllable before them,
     // a singleton, a Hangul filler, and what breaks a line or reorders text.
-    for (const char32_t left : {0x0378, 0x0301, 0x00AD, 0xFE0F, 0xFFF9, 0x0020, 0x00A0, 0x2003,
-                                0x3000, 0x1161, 0x11A8, 0x212B, 0x3164, 0x000A, 0x0085, 0x2028,
-                                0x202E, 0x200B, 0xFEFF, 0xD800, 0xE000, 0xFFFE})
+    for (const char32_t left :
+         {0x0378, 0x0301, 0x00AD, 0xFE0F, 0xFFF9, 0x0020, 0x00A0, 0x2003, 0x3000, 0x1161, 0x11A8,
+          0x212B, 0x3164, 0x000A, 0x0085, 0x2028, 0x202E, 0x200B, 0xFEFF, 0xD800, 0xE000, 0xFFFE})
         EXPECT_FALSE(unicode.Contains(left)) << std::hex << static_cast<unsigned>(left);
     for (const char32_t kept : {0x0021, 0x007E, 0x00E9, 0x20AC, 0x4E2D, 0x1100, 0xAC00, 0xD7A3})
         EXPECT_TRUE(unicode.Contains(kept)) << std::hex << static_cast<unsigned>(kept);
