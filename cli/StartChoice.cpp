@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace kw {
