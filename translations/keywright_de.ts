@@ -846,6 +846,21 @@ b) weniger Passwörter erzeugen.</translation>
         <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
         <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (%1 und %2 sind nicht gesetzt); siehe KeyWr --help für die Befehlszeile</translation>
     </message>
+    <message>
+        <source>%1 is unset</source>
+        <extracomment>a reason the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>%1 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the display %1 named by %2 does not answer</source>
+        <extracomment>a reason the window cannot open; %1 a display (&quot;:1&quot;, &quot;wayland-1&quot;) and %2 the variable or option that names it, both kept as they are</extracomment>
+        <translation>die Anzeige %1 aus %2 antwortet nicht</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 one reason or more, joined by commas</extracomment>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (%1); siehe KeyWr --help für die Befehlszeile</translation>
+    </message>
 </context>
 <context>
     <name>StrengthTip</name>

@@ -846,6 +846,21 @@ b) réduisez le nombre de mots de passe générés.</translation>
         <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
         <translation>aucun affichage sur lequel ouvrir la fenêtre (%1 et %2 ne sont pas définis) ; voir KeyWr --help pour la ligne de commande</translation>
     </message>
+    <message>
+        <source>%1 is unset</source>
+        <extracomment>a reason the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>%1 n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>the display %1 named by %2 does not answer</source>
+        <extracomment>a reason the window cannot open; %1 a display (&quot;:1&quot;, &quot;wayland-1&quot;) and %2 the variable or option that names it, both kept as they are</extracomment>
+        <translation>l&apos;affichage %1 indiqué par %2 ne répond pas</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 one reason or more, joined by commas</extracomment>
+        <translation>aucun affichage sur lequel ouvrir la fenêtre (%1) ; voir KeyWr --help pour la ligne de commande</translation>
+    </message>
 </context>
 <context>
     <name>StrengthTip</name>
