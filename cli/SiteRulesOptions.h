@@ -10,18 +10,11 @@ namespace kw {
 // whose length and exclusions they use.
 class CSiteRulesOptions final : public COptionRoom {
 public:
-    CSiteRulesOptions();
-
-    std::vector<const QCommandLineOption*> Options() const override;
-    std::optional<int> Apply(const QCommandLineParser& parser, TCommand& command) override;
+    std::optional<int> Apply(const TGivenArguments& given, TCommand& command) override;
 
 private:
-    std::optional<int> ApplyRules(const QCommandLineParser& parser, TCommand& command,
+    std::optional<int> ApplyRules(const TGivenArguments& given, TCommand& command,
                                   std::optional<double> bits);
-
-    QCommandLineOption m_Rules;
-    QCommandLineOption m_Exclude;
-    QCommandLineOption m_Bits;
 };
 
 }  // namespace kw
