@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "generator/PlannedDraw.h"
 
+#include "generator/Utf16.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,17 +13,6 @@ namespace {
 constexpr int kReserveUpTo = 128;
 
 }  // namespace
-
-void AppendEntry(std::u16string& password, PoolEntry entry)
-{
-    if (entry > 0xFFFF) {
-        const char32_t offset = entry - 0x10000;
-        password.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
-        password.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
-    } else {
-        password.push_back(static_cast<char16_t>(entry));
-    }
-}
 
 CPlannedDraw::CPlannedDraw(TPasswordPlan plan)
     : m_Plan(std::move(plan))
@@ -95,7 +86,7 @@ bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
     std::uint8_t seen = entryClasses ? entryClasses[index] : 0;
     bool previousIsVowel = m_Plan.Level != 0 && IsVowel(m_Plan.Entries[index]);
     bool secondPreviousIsVowel = false;
-    AppendEntry(password, m_Plan.Entries[index]);
+    AppendUtf16(password, m_Plan.Entries[index]);
 
     for (int position = 1; position < m_Plan.Length; ++position) {
         PoolEntry entry = 0;
@@ -113,7 +104,7 @@ bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
             if (entryClasses)
                 seen |= entryClasses[index];
         }
-        AppendEntry(password, entry);
+        AppendUtf16(password, entry);
         secondPreviousIsVowel = previousIsVowel;
         previousIsVowel = m_Plan.Level != 0 && IsVowel(entry);
     }

@@ -55,7 +55,4 @@ private:
     TChoice m_Others;
 };
 
-// Appends one pool entry as UTF-16: two units for a character beyond U+FFFF.
-void AppendEntry(std::u16string& password, PoolEntry entry);
-
 }  // namespace kw

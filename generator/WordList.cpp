@@ -24,17 +24,6 @@ bool IsWhiteSpace(char32_t c)
            c == 0x205F || c == 0x3000;
 }
 
-// Appends one code point as UTF-16.
-void AppendUtf16(char32_t c, std::u16string& out)
-{
-    if (c < 0x10000) {
-        out.push_back(static_cast<char16_t>(c));
-    } else {
-        out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    }
-}
-
 // Decodes one line of strict UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool DecodeUtf8(std::string_view bytes, std::u16string& out)
 {
@@ -73,7 +62,7 @@ bool DecodeUtf8(std::string_view bytes, std::u16string& out)
         }
         if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
             return false;
-        AppendUtf16(value, out);
+        AppendUtf16(out, value);
         i += static_cast<std::size_t>(extra) + 1;
     }
     return true;
