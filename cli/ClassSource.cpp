@@ -3,6 +3,7 @@
 
 #include "cli/CommandLineText.h"
 #include "generator/Exclusion.h"
+#include "generator/PasswordCount.h"
 #include "settings/KeyWrSettings.h"
 
 #include <algorithm>
@@ -163,10 +164,9 @@ bool CClassSource::Draw(IRandomSource& random, std::u16string& text)
     return m_Plain->Draw(random, text);
 }
 
-std::size_t CClassSource::TypicalLength() const
+CBigCount CClassSource::Count() const
 {
-    // Own symbols with surrogate pairs may need more; the set grows as it must.
-    return static_cast<std::size_t>(std::max(m_Options.LengthValue, 0));
+    return CountPasswords(PlanOf(m_Options), m_Options.EveryClass);
 }
 
 }  // namespace kw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "generator/WordList.h"
 
+#include "generator/HashIndex.h"
 #include "generator/Utf16.h"
 
 #include <fcntl.h>
@@ -8,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <functional>
@@ -117,15 +117,27 @@ TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
 
+    // Room for what the words can hold at most, counted first: the bytes other than ASCII white
+    // space, and the lines that hold one. A list padded with empty lines or spaces then costs
+    // no more than its words.
+    std::size_t units = 0;
+    std::size_t lines = 0;
+    bool lineHasWord = false;
+    for (const char byte : text) {
+        if (byte == '\n') {
+            lines += lineHasWord ? 1 : 0;
+            lineHasWord = false;
+        } else if (byte != ' ' && (byte < '\t' || byte > '\r')) {
+            ++units;
+            lineHasWord = true;
+        }
+    }
+    lines += lineHasWord ? 1 : 0;
+
     TWordList list;
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    list.Words.Text.reserve(text.size());
+    list.Words.Text.reserve(units);
     list.Words.Starts.reserve(lines + 1);
-    // The words kept, by open addressing: a slot holds a word's number plus one, 0 when empty.
-    // A node-based set would cost an allocation and a few cache misses a word.
-    std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>> slots(
-        std::bit_ceil(2 * lines + 2), 0);
-    const std::size_t mask = slots.size() - 1;
+    CHashIndex kept(lines);
 
     std::u16string decoded;
     std::u16string normalized;
@@ -143,7 +155,7 @@ TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
         std::u16string_view word = WordOf(trimmed);
         bool stable = true;
         for (const char16_t unit : word) {
-            if (IsControlUnit(unit))
+            if (BreaksLine(unit))
                 return Failed(TWordList::EError::ControlCharacter, lineNumber);
             stable = stable && unit < 0x300;
         }
@@ -153,16 +165,10 @@ TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
         }
         if (word.empty())
             continue;
-        for (std::size_t slot = std::hash<std::u16string_view>{}(word)&mask;;
-             slot = (slot + 1) & mask) {
-            if (slots[slot] == 0) {
-                list.Words.Add(word);
-                slots[slot] = static_cast<std::uint32_t>(list.Words.Size());
-                break;
-            }
-            if (list.Words[slots[slot] - 1] == word)
-                break;
-        }
+        const auto number = static_cast<std::uint32_t>(list.Words.Size());
+        if (kept.FindOrAdd(HashOfText(word), number,
+                           [&](std::uint32_t n) { return list.Words[n] == word; }) == number)
+            list.Words.Add(word);
     }
     if (list.Words.Size() < kMinimumDistinctWords)
         list.Error = TWordList::EError::TooFewWords;
