@@ -5,7 +5,7 @@
 #include "cli/CommandLineText.h"
 #include "cli/PhraseSource.h"
 #include "cli/WordListChoice.h"
-#include "generator/Utf16.h"
+#include "generator/WordList.h"
 
 #include <algorithm>
 #include <array>
@@ -88,7 +88,7 @@ std::optional<int> CPhraseOptions::Apply(const QCommandLineParser& parser, TComm
     if (parser.isSet(m_Separator)) {
         const QString separator = parser.value(m_Separator);
         if (std::any_of(separator.begin(), separator.end(),
-                        [](QChar c) { return IsControlUnit(c.unicode()); })) {
+                        [](QChar c) { return BreaksLine(c.unicode()); })) {
             //: error
             return Unusable(CommandLine::tr("--separator cannot hold control characters"));
         }

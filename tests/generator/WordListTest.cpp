@@ -144,6 +144,10 @@ TEST(WordList, RefusesWithTheLine)
          "x\n" +
              good,
          TWordList::EError::ControlCharacter, 1},
+        {"LINE SEPARATOR inside a word", "ap\xE2\x80\xA8ple\n" + good,
+         TWordList::EError::ControlCharacter, 1},
+        {"PARAGRAPH SEPARATOR inside a word", good + "ap\xE2\x80\xA9ple\n",
+         TWordList::EError::ControlCharacter, 1101},
         {"1,023 distinct words", NumberedWords(1023), TWordList::EError::TooFewWords, 0},
         {"1,023 distinct words, repeated", NumberedWords(1023) + NumberedWords(1023),
          TWordList::EError::TooFewWords, 0},
