@@ -158,10 +158,9 @@ bool CClassSource::Draw(IRandomSource& random, std::u16string& text)
     }
     if (!m_Plain)
         m_Plain.emplace(PlanOf(m_Options));
-    // False when all the draws for the first character hit excluded symbols, which happens now
-    // and then when almost every symbol is an excluded one: not a password, the next attempt
-    // draws afresh.
-    return m_Plain->Draw(random, text);
+    // Where almost every symbol is an excluded one, the dialog's draw gives up now and then on
+    // the first character; the run would only draw again, so it draws among those accepted.
+    return m_Plain->DrawAccepted(random, text);
 }
 
 CBigCount CClassSource::Count() const

@@ -471,9 +471,10 @@ TEST_F(CommandLine, SmallSpacesGiveEveryPasswordOrAreRefused)
          "KeyWr: --generate 5 asks for more passwords than the 4 different ones these options "
          "can make\n"},
         {"every class",
-         {"--generate", "3", "--classes", "un", "--own", "", "--pronounce", "0", "--length", "1",
-          "--every-class"},
-         "KeyWr: --every-class asks for 2 classes, more than the length of 1\n"},
+         {"--generate", "521", "--classes", "un", "--own", "", "--pronounce", "0", "--length",
+          "2", "--every-class"},
+         "KeyWr: --generate 521 asks for more passwords than the 520 different ones these "
+         "options can make\n"},
     };
     for (const TTooManyCase& c : cases) {
         SCOPED_TRACE(c.rule);
