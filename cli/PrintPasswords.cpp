@@ -36,8 +36,7 @@ const char* const kTooManyCollisions = QT_TRANSLATE_NOOP(
 // listed many times) can meet it, and then the run ends as too many collisions.
 std::uint64_t MostDraws(std::uint64_t quantity, const CBigCount& count)
 {
-    const std::uint64_t m =
-        std::min(count.ToUint64().value_or(UINT64_MAX), 2 * quantity);
+    const std::uint64_t m = std::min(count.ToUint64().value_or(UINT64_MAX), 2 * quantity);
     const auto lnM = static_cast<std::uint64_t>(std::bit_width(m));  // at least ln m
     return 64 * quantity + m * (lnM + 64);
 }

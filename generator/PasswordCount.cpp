@@ -22,8 +22,8 @@ CBigCount CountPasswords(const TPasswordPlan& plan, bool everyClass)
     std::vector<std::uint64_t> distinct;
     for (const TEntryGroup& group : groups) {
         Pool entries = group.Entries;  // sorted
-        distinct.push_back(static_cast<std::uint64_t>(
-            std::unique(entries.begin(), entries.end()) - entries.begin()));
+        distinct.push_back(static_cast<std::uint64_t>(std::unique(entries.begin(), entries.end()) -
+                                                      entries.begin()));
     }
 
     std::vector<CBigCount> count(kStates);

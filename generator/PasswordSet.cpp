@@ -99,8 +99,8 @@ CPasswordSet::THash CPasswordSet::Hash(std::u16string_view text) const
 bool CPasswordSet::Insert(const THash& hash)
 {
     const auto number = static_cast<std::uint32_t>(m_Other.size());
-    if (m_Index.FindOrAdd(hash[0], number, [&](std::uint32_t n) { return m_Other[n] == hash[1]; }) !=
-        number)
+    if (m_Index.FindOrAdd(hash[0], number,
+                          [&](std::uint32_t n) { return m_Other[n] == hash[1]; }) != number)
         return false;
     m_Other.push_back(hash[1]);
     return true;

@@ -169,9 +169,8 @@ void CPhraseDraw::MeasureForms()
     for (std::size_t index = first; index < last; ++index) {
         const std::u16string_view form = Form(index);
         const auto number = static_cast<std::uint32_t>(draws.size());
-        const std::uint32_t found = met.FindOrAdd(HashOfText(form), number, [&](std::uint32_t n) {
-            return Form(firstIndex[n]) == form;
-        });
+        const std::uint32_t found = met.FindOrAdd(
+            HashOfText(form), number, [&](std::uint32_t n) { return Form(firstIndex[n]) == form; });
         if (found == number) {
             firstIndex.push_back(static_cast<std::uint32_t>(index));
             draws.push_back(1);

@@ -95,8 +95,8 @@ private:
     CUniformIndex m_SymbolIndex{1};
     std::u16string m_Numerals;
     std::u16string m_Symbols;
-    double m_WordEntropy = 0;  // of one printed word, in bits
-    double m_WordFloor = 0;    // -log2 of the likeliest printed word
+    double m_WordEntropy = 0;         // of one printed word, in bits
+    double m_WordFloor = 0;           // -log2 of the likeliest printed word
     std::size_t m_DistinctForms = 0;  // the different texts a printed word can take
 };
 

@@ -30,7 +30,8 @@ std::uint64_t RollingHash(std::u16string_view text)
 class CSardinasPatterson {
 public:
     CSardinasPatterson(std::vector<std::u16string_view> codewords, std::size_t workLimit)
-        : m_Sorted(std::move(codewords)), m_WorkLimit(workLimit)
+        : m_Sorted(std::move(codewords))
+        , m_WorkLimit(workLimit)
     {}
 
     EDecoding Run()
@@ -72,10 +73,9 @@ public:
         }
         while (!m_Pending.empty()) {
             const std::u16string_view suffix = m_Suffixes[m_Pending.back()];
+            const std::uint64_t hash = m_SuffixHashes[m_Pending.back()];
             m_Pending.pop_back();
-            if (!Charge(suffix.size()))
-                return EDecoding::NotDecided;
-            if (IsCodeword(RollingHash(suffix), suffix))
+            if (IsCodeword(hash, suffix))
                 return EDecoding::Ambiguous;
             if (!Prefixes(suffix) || !Extensions(suffix))
                 return EDecoding::NotDecided;
@@ -93,9 +93,9 @@ private:
     bool IsCodeword(std::uint64_t hash, std::u16string_view text)
     {
         return m_Codewords.Find(hash, [&](std::uint32_t n) {
-                   Charge(text.size());
-                   return m_Sorted[n] == text;
-               }) != CHashIndex::kNone;
+            Charge(text.size());
+            return m_Sorted[n] == text;
+        }) != CHashIndex::kNone;
     }
 
     // Records a dangling suffix, once for each text.
@@ -104,11 +104,13 @@ private:
         if (!Charge(suffix.size()))
             return false;
         const auto number = static_cast<std::uint32_t>(m_Suffixes.size());
-        if (m_Seen.FindOrAdd(RollingHash(suffix), number, [&](std::uint32_t n) {
+        const std::uint64_t hash = RollingHash(suffix);
+        if (m_Seen.FindOrAdd(hash, number, [&](std::uint32_t n) {
                 Charge(suffix.size());
                 return m_Suffixes[n] == suffix;
             }) == number) {
             m_Suffixes.push_back(suffix);
+            m_SuffixHashes.push_back(hash);
             m_Pending.push_back(number);
         }
         return m_Work <= m_WorkLimit;
@@ -160,10 +162,11 @@ private:
     std::vector<std::u16string_view> m_Sorted;
     std::size_t m_WorkLimit;
     std::size_t m_Work = 0;
-    CHashIndex m_Codewords;            // the sorted codewords by their rolling hash
+    CHashIndex m_Codewords;              // the sorted codewords by their rolling hash
     std::vector<std::size_t> m_Lengths;  // their distinct lengths, ascending
-    CHashIndex m_Seen;                 // the dangling suffixes met, by their rolling hash
+    CHashIndex m_Seen;                   // the dangling suffixes met, by their rolling hash
     std::vector<std::u16string_view> m_Suffixes;
+    std::vector<std::uint64_t> m_SuffixHashes;
     std::vector<std::uint32_t> m_Pending;
 };
 

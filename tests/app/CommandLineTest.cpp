@@ -428,9 +428,9 @@ const char* const kCollisionWarning =
 // redrawing repeats is bounded by the count: the run prints what it made and gives up.
 TEST_F(CommandLine, CollisionsEndTheRunWithExitOne)
 {
-    const TProgramRun run = Run({"--generate", "1000", "--classes", "", "--own",
-                                 std::string(10000, 'a') + "b", "--pronounce", "0", "--length",
-                                 "12"});
+    const TProgramRun run =
+        Run({"--generate", "1000", "--classes", "", "--own", std::string(10000, 'a') + "b",
+             "--pronounce", "0", "--length", "12"});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, kCollisionWarning);
     const std::vector<std::string> lines = Lines(run.Out);
@@ -445,8 +445,8 @@ TEST_F(CommandLine, CollisionsEndTheRunWithExitOne)
 // before any is printed, with the count. The same for site rules and every class.
 TEST_F(CommandLine, SmallSpacesGiveEveryPasswordOrAreRefused)
 {
-    const std::vector<std::string> digits{"--classes", "n", "--own", "", "--pronounce", "0",
-                                          "--length", "1"};
+    const std::vector<std::string> digits{"--classes",   "n", "--own",    "",
+                                          "--pronounce", "0", "--length", "1"};
     auto with = [](std::vector<std::string> args, std::vector<std::string> more) {
         args.insert(args.end(), more.begin(), more.end());
         return args;
@@ -467,12 +467,13 @@ TEST_F(CommandLine, SmallSpacesGiveEveryPasswordOrAreRefused)
         {"eleven digits", with(digits, {"--generate", "11"}),
          "KeyWr: --generate 11 asks for more passwords than the 10 different ones these options "
          "can make\n"},
-        {"site rules", {"--generate", "5", "--rules", "minlength: 2; maxlength: 2; allowed: [ab]"},
+        {"site rules",
+         {"--generate", "5", "--rules", "minlength: 2; maxlength: 2; allowed: [ab]"},
          "KeyWr: --generate 5 asks for more passwords than the 4 different ones these options "
          "can make\n"},
         {"every class",
-         {"--generate", "521", "--classes", "un", "--own", "", "--pronounce", "0", "--length",
-          "2", "--every-class"},
+         {"--generate", "521", "--classes", "un", "--own", "", "--pronounce", "0", "--length", "2",
+          "--every-class"},
          "KeyWr: --generate 521 asks for more passwords than the 520 different ones these "
          "options can make\n"},
     };

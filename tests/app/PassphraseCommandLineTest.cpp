@@ -286,7 +286,9 @@ TEST_F(Passphrases, RefusalsSayWhyOnOneLineAndPrintNothing)
          2,
          "holds a control character in line 1"},
         {"a PARAGRAPH SEPARATOR in a word",
-         {"--words", "3", "--word-list", File("paragraph", NumberedWords(1100) + "a\xE2\x80\xA9" "b\n")},
+         {"--words", "3", "--word-list",
+          File("paragraph", NumberedWords(1100) + "a\xE2\x80\xA9"
+                                                  "b\n")},
          2,
          "holds a control character in line 1101"},
         {"too few distinct words",

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The exact number of different passwords a plan's draw gives: by hand where it is plain, and
 // against the draws themselves on small spaces, where a few thousand draws meet every password.
-#include "generator/EveryClassDraw.h"
 #include "generator/PasswordCount.h"
+#include "generator/EveryClassDraw.h"
 #include "generator/PlannedDraw.h"
 #include "generator/SystemRandom.h"
 
@@ -20,9 +20,9 @@ TPasswordPlan Plan(int length, const char* classes, std::u16string own, int pron
     const std::string c(classes);
     auto has = [&](char k) { return c.find(k) != std::string::npos ? 1 : 0; };
     const int ownChecked = own.empty() ? 0 : 1;
-    TPasswordPlan plan = PlanPassword(length, has('u'), has('l'), has('n'), dubious ? 1 : 0,
-                                      has('s'), ownChecked, std::move(own), pronounce > 0 ? 1 : 0,
-                                      pronounce);
+    TPasswordPlan plan =
+        PlanPassword(length, has('u'), has('l'), has('n'), dubious ? 1 : 0, has('s'), ownChecked,
+                     std::move(own), pronounce > 0 ? 1 : 0, pronounce);
     EXPECT_EQ(plan.Outcome, TPasswordPlan::EOutcome::Draw);
     return plan;
 }

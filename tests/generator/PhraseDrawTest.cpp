@@ -317,7 +317,10 @@ TEST(PhraseDraw, CountsThePhrasesItCanPrint)
         EXPECT_EQ(CPhraseDraw(Listed(words), c.options, CapitalizeAscii).Count(), c.count);
     }
     const CPhraseDraw every(Listed(words), {.Words = 3, .EveryClass = true}, CapitalizeAscii);
-    EXPECT_EQ(every.Count(), listed.Times(1025).Times(1025).Times(9).Times(every.Numerals().size())
+    EXPECT_EQ(every.Count(), listed.Times(1025)
+                                 .Times(1025)
+                                 .Times(9)
+                                 .Times(every.Numerals().size())
                                  .Times(every.Symbols().size()));
     EXPECT_EQ(every.Numerals().size(), 10u);
     EXPECT_TRUE(CPhraseDraw(Listed(words), {.Words = 0}, CapitalizeAscii).Count().IsZero());
