@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace kw {
@@ -109,41 +110,37 @@ TWordList Failed(TWordList::EError error, std::size_t line = 0, int errorNumber 
     return list;
 }
 
-// Room for what the words can hold at most, counted before they are read: the bytes other than
-// ASCII white space, and the lines that hold one. A list padded with empty lines or spaces then
-// costs no more than its words. Fed the text in pieces, in order.
+// Room for what the words can hold at most, counted before they are read: the bytes past the
+// space (a word holds no other), and as many words as lines or those bytes, whichever is fewer.
+// A list padded with empty lines or spaces then costs no more than its words. Fed the text in
+// pieces, in order; two plain counts, which the compiler does many bytes at a time.
 class CRoomCounter {
 public:
     void Feed(std::string_view text)
     {
-        for (const char byte : text) {
-            if (byte == '\n') {
-                m_Lines += m_LineHasWord ? 1 : 0;
-                m_LineHasWord = false;
-            } else if (byte != ' ' && (byte < '\t' || byte > '\r')) {
-                ++m_Units;
-                m_LineHasWord = true;
-            }
-        }
+        m_Units += static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+            return static_cast<unsigned char>(byte) > ' ';
+        }));
+        m_Lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     }
     std::size_t Units() const { return m_Units; }
-    std::size_t Lines() const { return m_Lines + (m_LineHasWord ? 1 : 0); }
+    std::size_t Lines() const { return std::min(m_Lines + 1, m_Units); }
 
 private:
     std::size_t m_Units = 0;
     std::size_t m_Lines = 0;
-    bool m_LineHasWord = false;
 };
 
 // The words of the lines handed in, one line at a time.
 class CListBuilder {
 public:
-    CListBuilder(const TNormalizer& normalize, const CRoomCounter& room)
+    // units and words: at most how many the list can hold.
+    CListBuilder(const TNormalizer& normalize, std::size_t units, std::size_t words)
         : m_Normalize(normalize)
-        , m_Kept(room.Lines())
+        , m_Kept(words)
     {
-        m_List.Words.Text.reserve(room.Units());
-        m_List.Words.Starts.reserve(room.Lines() + 1);
+        m_List.Words.Text.reserve(units);
+        m_List.Words.Starts.reserve(words + 1);
     }
 
     // False when the line is refused, with the list saying why.
@@ -230,9 +227,18 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 TWordList ParseWordList(std::string_view text, const TNormalizer& normalize)
 {
-    CRoomCounter room;
-    room.Feed(text);
-    CListBuilder builder(normalize, room);
+    // A list read whole is of a mebibyte at most: its size is room enough, and its lines are
+    // counted by the library's fast search for a byte.
+    std::size_t lines = 1;
+    for (std::string_view rest = text; !rest.empty();) {
+        const void* found = std::memchr(rest.data(), '\n', rest.size());
+        if (found == nullptr)
+            break;
+        ++lines;
+        rest.remove_prefix(static_cast<std::size_t>(static_cast<const char*>(found) - rest.data()) +
+                           1);
+    }
+    CListBuilder builder(normalize, text.size(), lines);
     do {
         const std::size_t end = text.find('\n');
         if (!builder.Line(text.substr(0, end)))
@@ -293,7 +299,7 @@ TWordList ReadWordList(const std::string& path, const TNormalizer& normalize)
         return Failed(TWordList::EError::CannotRead, 0, errno);
     if (total > kMaximumWordListBytes)
         return Failed(TWordList::EError::TooLarge);
-    CListBuilder builder(normalize, room);
+    CListBuilder builder(normalize, room.Units(), room.Lines());
     std::string partial;  // a line begun in one piece and ended in a later one
     bool refused = false;
     const bool read = readAll([&](std::string_view text) {
