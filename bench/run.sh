@@ -15,7 +15,8 @@
 # And the animated picture in a real window beside QMovie (bench/run-picture.sh), the command
 # line's one password and 100000 beside pwgen's (bench/cli.sh), every option set beside the plain
 # draw (bench/option-sets.sh), its passphrases beside xkcdpass, diceware and pwgen
-# (bench/phrases.sh), and the window's start-up.
+# (bench/phrases.sh), hostile word lists against their time and memory bounds
+# (bench/word-list-bounds.sh), and the window's start-up.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"   # median
 build=$(realpath "${1:?usage: bench/run.sh BUILD_DIR}")
@@ -178,5 +179,6 @@ echo
 
 echo
 "$(dirname "$0")/phrases.sh" "$build"
+"$(dirname "$0")/word-list-bounds.sh" "$build"
 
 "$(dirname "$0")/startup.sh" "$build"

@@ -5,7 +5,7 @@
 #include "cli/CommandLineText.h"
 #include "cli/PhraseSource.h"
 #include "cli/WordListChoice.h"
-#include "generator/Utf16.h"
+#include "generator/WordList.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ std::optional<int> CPhraseOptions::Apply(const TGivenArguments& given, TCommand&
     if (given.IsSet(EOption::Separator)) {
         const QString separator = given.Value(EOption::Separator);
         if (std::any_of(separator.begin(), separator.end(),
-                        [](QChar c) { return IsControlUnit(c.unicode()); })) {
+                        [](QChar c) { return BreaksLine(c.unicode()); })) {
             //: error
             return Unusable(CommandLine::tr("--separator cannot hold control characters"));
         }

@@ -17,6 +17,16 @@ CBigCount::CBigCount(std::uint64_t value)
         m_Limbs.push_back(static_cast<std::uint32_t>(value));
 }
 
+std::optional<std::uint64_t> CBigCount::ToUint64() const
+{
+    if (m_Limbs.size() > 2)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (std::size_t i = m_Limbs.size(); i-- > 0;)
+        value = (value << 32) | m_Limbs[i];
+    return value;
+}
+
 void CBigCount::Trim()
 {
     while (!m_Limbs.empty() && m_Limbs.back() == 0)

@@ -69,6 +69,13 @@ const CPlannedDraw::TChoice* CPlannedDraw::ChoiceAt(int position, bool previousI
 bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
                         const std::uint8_t* entryClasses, std::uint8_t* classesSeen) const
 {
+    return DrawPassword(random, password, entryClasses, classesSeen, false);
+}
+
+bool CPlannedDraw::DrawPassword(IRandomSource& random, std::u16string& password,
+                                const std::uint8_t* entryClasses, std::uint8_t* classesSeen,
+                                bool firstAccepted) const
+{
     password.clear();
     password.reserve(static_cast<std::size_t>(std::min(m_Plan.Length, kReserveUpTo)));
     if (m_Plan.Length <= 0)
@@ -76,7 +83,12 @@ bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
 
     // Only the dubious test refuses a first character: the rules accept any there.
     std::size_t index = 0;
-    for (int draws = 0;; ++draws) {
+    if (firstAccepted && m_Filtered) {
+        if (m_Open.Indices.empty())
+            return false;
+        index = m_Open.Indices[m_Open.Index.Draw(random)];
+    }
+    for (int draws = 0; !(firstAccepted && m_Filtered); ++draws) {
         if (draws == kMaxFirstCharacterDraws)
             return false;
         index = m_DrawIndex.Draw(random);

@@ -631,6 +631,16 @@ Exit-Codes:
         <extracomment>error: %1 the option given beside --rules</extracomment>
         <translation>--rules tritt an die Stelle von %1; nur --length, --exclude und --bits passen dazu</translation>
     </message>
+    <message>
+        <source>the longest phrase of these words and separator would pass %1 characters: choose fewer words, shorter ones or a shorter separator</source>
+        <extracomment>why no passphrase can be made: %1 the longest phrase allowed, in characters</extracomment>
+        <translation>die längste Phrase dieser Wörter und dieses Trennzeichens wäre länger als %1 Zeichen: wählen Sie weniger Wörter, kürzere oder ein kürzeres Trennzeichen</translation>
+    </message>
+    <message>
+        <source>--generate %1 asks for more passwords than the %2 different ones these options can make</source>
+        <extracomment>error: %1 the passwords asked for, %2 how many different ones the options make</extracomment>
+        <translation>--generate %1 verlangt mehr Passwörter als die %2 verschiedenen, die diese Optionen erzeugen können</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

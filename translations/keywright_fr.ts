@@ -631,6 +631,16 @@ Codes de sortie :
         <extracomment>error: %1 the option given beside --rules</extracomment>
         <translation>--rules remplace %1 ; seuls --length, --exclude et --bits vont avec</translation>
     </message>
+    <message>
+        <source>the longest phrase of these words and separator would pass %1 characters: choose fewer words, shorter ones or a shorter separator</source>
+        <extracomment>why no passphrase can be made: %1 the longest phrase allowed, in characters</extracomment>
+        <translation>la plus longue phrase de ces mots et de ce séparateur dépasserait %1 caractères : choisissez moins de mots, des mots plus courts ou un séparateur plus court</translation>
+    </message>
+    <message>
+        <source>--generate %1 asks for more passwords than the %2 different ones these options can make</source>
+        <extracomment>error: %1 the passwords asked for, %2 how many different ones the options make</extracomment>
+        <translation>--generate %1 demande plus de mots de passe que les %2 différents que ces options peuvent produire</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
