@@ -70,7 +70,8 @@ void BM_PhrasesUnderRules(benchmark::State& state)
     TSiteRules rules;
     TRulesProblem problem;
     const TBenchCase& c = kCases[state.range(0)];
-    ParseSiteRules(c.Rules, rules, problem);
+    ParseSiteRules(
+        c.Rules, [] { return CCharSet(); }, rules, problem);
     CSystemRandom random;
     std::u16string phrase;
     for (auto _ : state) {

@@ -3,8 +3,8 @@
 
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
+#include "generator/LongestPassword.h"
 #include "generator/Utf16.h"
-#include "settings/KeyWrSettings.h"
 
 #include <algorithm>
 
@@ -24,9 +24,9 @@ std::optional<int> CClassOptions::Apply(const TGivenArguments& given, TCommand& 
     TPasswordOptions& o = command.Options;
     if (given.IsSet(EOption::Length)) {
         const QString text = given.Value(EOption::Length);
-        const std::optional<int> length = WholeNumber(text, 1, kMaxLength);
+        const std::optional<int> length = WholeNumber(text, 1, kLongestPassword);
         if (!length)
-            return NotANumber(OptionFlag(EOption::Length), text, kMaxLength);
+            return NotANumber(OptionFlag(EOption::Length), text, kLongestPassword);
         o.LengthValue = *length;
     }
     if (given.IsSet(EOption::Classes)) {

@@ -3,6 +3,7 @@
 
 #include "cli/CommandLineText.h"
 #include "generator/Exclusion.h"
+#include "generator/PasswordCount.h"
 #include "settings/KeyWrSettings.h"
 
 #include <algorithm>
@@ -157,16 +158,14 @@ bool CClassSource::Draw(IRandomSource& random, std::u16string& text)
     }
     if (!m_Plain)
         m_Plain.emplace(PlanOf(m_Options));
-    // False when all the draws for the first character hit excluded symbols, which happens now
-    // and then when almost every symbol is an excluded one: not a password, the next attempt
-    // draws afresh.
-    return m_Plain->Draw(random, text);
+    // Where almost every symbol is an excluded one, the dialog's draw gives up now and then on
+    // the first character; the run would only draw again, so it draws among those accepted.
+    return m_Plain->DrawAccepted(random, text);
 }
 
-std::size_t CClassSource::TypicalLength() const
+CBigCount CClassSource::Count() const
 {
-    // Own symbols with surrogate pairs may need more; the set grows as it must.
-    return static_cast<std::size_t>(std::max(m_Options.LengthValue, 0));
+    return CountPasswords(PlanOf(m_Options), m_Options.EveryClass);
 }
 
 }  // namespace kw

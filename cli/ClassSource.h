@@ -48,7 +48,7 @@ public:
     std::optional<QString> NoPasswordCause() const override;
     TStrength Strength() const override;
     bool Draw(IRandomSource& random, std::u16string& text) override;
-    std::size_t TypicalLength() const override;
+    CBigCount Count() const override;
 
 private:
     std::optional<QString> ExclusionCause() const;

@@ -3,6 +3,7 @@
 
 #include "cli/CommandLineText.h"
 #include "cli/WordListChoice.h"
+#include "generator/LongestPassword.h"
 #include "generator/PhraseDraw.h"
 #include "settings/KeyWrSettings.h"
 
@@ -241,7 +242,7 @@ QCommandLineOption HelpOption(const TOptionRow& row)
         names.prepend(QStringLiteral("h"));
     QString help = CommandLine::tr(row.Help);
     if (row.Id == Length)
-        help = help.arg(kMaxLength);
+        help = help.arg(kLongestPassword);
     else if (row.Id == Words)
         help = help.arg(kMaximumPhraseWords);
     else if (row.Id == WordList)

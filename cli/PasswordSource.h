@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "generator/BigCount.h"
 #include "generator/Strength.h"
 
 #include <QString>
@@ -30,8 +31,9 @@ public:
     // run should draw again.
     virtual bool Draw(IRandomSource& random, std::u16string& text) = 0;
 
-    // UTF-16 units of a typical password, to size the run's uniqueness set.
-    virtual std::size_t TypicalLength() const = 0;
+    // How many different passwords Draw can give, exactly: a run asks for at most that many,
+    // and its redraws of repeats are bounded by it.
+    virtual CBigCount Count() const = 0;
 };
 
 }  // namespace kw

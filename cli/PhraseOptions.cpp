@@ -6,7 +6,7 @@
 #include "cli/PhraseRulesSource.h"
 #include "cli/PhraseSource.h"
 #include "cli/WordListChoice.h"
-#include "generator/Utf16.h"
+#include "generator/WordList.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ std::optional<int> CPhraseOptions::Apply(const TGivenArguments& given, TCommand&
     if (given.IsSet(EOption::Separator)) {
         const QString separator = given.Value(EOption::Separator);
         if (std::any_of(separator.begin(), separator.end(),
-                        [](QChar c) { return IsControlUnit(c.unicode()); })) {
+                        [](QChar c) { return BreaksLine(c.unicode()); })) {
             //: error
             return Unusable(CommandLine::tr("--separator cannot hold control characters"));
         }

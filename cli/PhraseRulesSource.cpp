@@ -65,6 +65,12 @@ std::optional<QString> CPhraseRulesSource::NoPasswordCause() const
         //: why no passphrase can be made: %1 a required group as the rules write it
         return CommandLine::tr("the rules require %1, which no phrase of these words can hold")
             .arg(GroupText(m_Rules, m_Problem.Group));
+    case K::TooLong:
+        //: why no passphrase can be made: %1 the longest phrase allowed, in characters
+        return CommandLine::tr("the longest phrase of these words and separator would pass %1 "
+                               "characters: choose fewer words, shorter ones or a shorter "
+                               "separator")
+            .arg(kMaximumPhraseUnits);
     case K::NoWordAllowed:
         //: why no passphrase can be made
         return CommandLine::tr("the rules allow no word of the list as it would be printed");
@@ -125,9 +131,9 @@ bool CPhraseRulesSource::Draw(IRandomSource& random, std::u16string& text)
     return true;
 }
 
-std::size_t CPhraseRulesSource::TypicalLength() const
+CBigCount CPhraseRulesSource::Count() const
 {
-    return m_Draw ? m_Draw->TypicalLength() : 0;
+    return m_Draw ? m_Draw->Count() : CBigCount();
 }
 
 QStringList CPhraseRulesSource::Choices() const

@@ -22,7 +22,7 @@ public:
     std::optional<QString> NoPasswordCause() const override;
     TStrength Strength() const override;
     bool Draw(IRandomSource& random, std::u16string& text) override;
-    std::size_t TypicalLength() const override;
+    CBigCount Count() const override;
 
     // What was chosen for the options not given, one line each, in the user's language.
     QStringList Choices() const;

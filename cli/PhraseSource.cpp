@@ -28,6 +28,12 @@ std::optional<QString> CPhraseSource::NoPasswordCause() const
                                "same text with the separator '%1' takes too long to settle: "
                                "choose a separator that no word holds")
             .arg(m_Separator);
+    case CPhraseDraw::EProblem::TooLong:
+        //: why no passphrase can be made: %1 the longest phrase allowed, in characters
+        return CommandLine::tr("the longest phrase of these words and separator would pass %1 "
+                               "characters: choose fewer words, shorter ones or a shorter "
+                               "separator")
+            .arg(kMaximumPhraseUnits);
     case CPhraseDraw::EProblem::NoNumeralLeft:
         //: why no passphrase can be made
         return CommandLine::tr("--every-class adds a numeral, but the words and the separator "

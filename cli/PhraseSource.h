@@ -16,7 +16,7 @@ public:
     std::optional<QString> NoPasswordCause() const override;
     TStrength Strength() const override { return m_Draw.Strength(); }
     bool Draw(IRandomSource& random, std::u16string& text) override;
-    std::size_t TypicalLength() const override { return m_Draw.TypicalLength(); }
+    CBigCount Count() const override { return m_Draw.Count(); }
 
 private:
     QString m_Separator;

@@ -6,7 +6,8 @@ namespace kw {
 class IPasswordSource;
 
 // The main dialog's Generate command, printing instead of listing: quantity passwords from
-// source, every one distinct, and the run given up once its collisions reach the quantity.
+// source, every one distinct. Refused before drawing when source cannot make that many; the
+// redraws of repeats are bounded by its count (see MostDraws), past which the run is given up.
 // Gives the exit code.
 int PrintPasswords(IPasswordSource& source, int quantity);
 

@@ -21,8 +21,7 @@ public:
         m_Draw.Draw(random, text);
         return true;
     }
-    // The alphabet stays in the Basic Multilingual Plane: one unit a character.
-    std::size_t TypicalLength() const override { return m_Draw.Length(); }
+    CBigCount Count() const override { return m_Draw.Count(); }
 
 private:
     CRulesDraw m_Draw;

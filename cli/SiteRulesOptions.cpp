@@ -4,9 +4,10 @@
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
 #include "cli/RulesSource.h"
+#include "cli/UnicodeTables.h"
 #include "generator/Exclusion.h"
 #include "generator/LengthForBits.h"
-#include "settings/KeyWrSettings.h"
+#include "generator/LongestPassword.h"
 
 #include <QRegularExpression>
 
@@ -65,7 +66,8 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
     if (given.IsSet(EOption::Rules) && given.IsSet(EOption::Words)) {
         TSiteRules rules;
         TRulesProblem problem;
-        if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), rules, problem))
+        if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), QtUnicodeMembers, rules,
+                            problem))
             return Unusable(RulesProblemText(problem));
         command.PhraseRules = std::move(rules);
         return std::nullopt;
@@ -80,9 +82,9 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
     ExcludeFromPlan(plan, o.Excluded);
     if (plan.Outcome != TPasswordPlan::EOutcome::Draw)
         return std::nullopt;
-    const TLengthForBits found = PlanLengthForBits(plan, o.EveryClass, *bits, kMaxLength);
+    const TLengthForBits found = PlanLengthForBits(plan, o.EveryClass, *bits, kLongestPassword);
     if (found.Length == 0)
-        return Unreachable(*bits, found, kMaxLength);
+        return Unreachable(*bits, found, kLongestPassword);
     o.LengthValue = found.Length;
     command.ChosenLength = found.Length;
     return std::nullopt;
@@ -93,14 +95,15 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, T
 {
     TSiteRules rules;
     TRulesProblem problem;
-    if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), rules, problem))
+    if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), QtUnicodeMembers, rules,
+                        problem))
         return Unusable(RulesProblemText(problem));
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
     std::optional<TRulesProblem> refused =
-        BuildRulesAlphabet(rules, command.Options.Excluded, kMaxLength, alphabet);
+        BuildRulesAlphabet(rules, command.Options.Excluded, alphabet);
     if (!refused)
-        refused = RulesLengths(rules, alphabet, kMaxLength, lengths);
+        refused = RulesLengths(rules, alphabet, kLongestPassword, lengths);
     if (refused)
         return Unusable(RulesProblemText(*refused));
 

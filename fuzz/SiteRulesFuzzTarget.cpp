@@ -20,6 +20,18 @@ namespace {
 // Long enough to reach every path, short enough to keep each run quick.
 constexpr int kLimit = 24;
 
+// The real class comes from Qt's tables, which the fuzz target goes without: a stand-in of the
+// same shape, many ranges wide apart, beyond the one-byte and two-byte characters.
+CCharSet StandInUnicode()
+{
+    CCharSet set;
+    set.AddRange(0x21, 0x7E);
+    set.AddRange(0xC0, 0x24F);
+    set.AddRange(0x391, 0x3A9);
+    set.AddRange(0x4E00, 0x9FFF);
+    return set;
+}
+
 void Require(bool holds, const char* promise)
 {
     if (!holds) {
@@ -170,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u32string text = Decode(data, size);
     TSiteRules rules;
     TRulesProblem problem;
-    if (!ParseSiteRules(text, rules, problem)) {
+    if (!ParseSiteRules(text, StandInUnicode, rules, problem)) {
         Require(problem.Offset <= text.size(), "a problem's place lies in the text");
         Require(!DescribeRulesProblem(problem).empty(), "a problem is described");
         return 0;
@@ -178,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawPhrases(rules, size);
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
-    if (BuildRulesAlphabet(rules, CCharSet::Of(U"0O"), kLimit, alphabet) ||
+    if (BuildRulesAlphabet(rules, CCharSet::Of(U"0O"), alphabet) ||
         RulesLengths(rules, alphabet, kLimit, lengths))
         return 0;
     Require(!CheckRulesLength(rules, alphabet, lengths, lengths.Default), "the default fits");

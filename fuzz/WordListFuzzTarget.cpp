@@ -61,9 +61,19 @@ void DrawUnderRules(const TWords& words, const TPhraseOptions& options)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    Require(ParseSiteRules(U"minlength: 6; maxlength: 30; max-consecutive: 2; required: upper, "
-                           U"digit; allowed: unicode",
-                           rules, problem),
+    Require(ParseSiteRules(
+                U"minlength: 6; maxlength: 30; max-consecutive: 2; required: upper, "
+                U"digit; allowed: unicode",
+                // A stand-in: the Basic Multilingual Plane less the controls and
+                // surrogates, without Unicode's tables.
+                [] {
+                    CCharSet members;
+                    members.AddRange(0x20, 0x7E);
+                    members.AddRange(0xA0, 0xD7FF);
+                    members.AddRange(0xE000, 0xFFFD);
+                    return members;
+                },
+                rules, problem),
             "the fixed rules read");
     TPhraseRulesPlan plan;
     if (PlanPhraseRules(words, options, UpperFirst, rules, plan).Kind !=
@@ -110,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!word.empty(), "no empty word");
         Require(!IsSpaceOrControl(word.front()) && !IsSpaceOrControl(word.back()), "words trimmed");
         for (const char16_t unit : word)
-            Require(unit >= 0x20 && (unit < 0x7F || unit > 0x9F), "no control character");
+            Require(!BreaksLine(unit), "no control character, nothing that ends a line");
         Require(seen.insert(word).second, "no repeated word");
     }
     Require((list.Error == TWordList::EError::None) == (list.Words.Size() >= kMinimumDistinctWords),
@@ -134,11 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(std::isfinite(strength.EntropyBits) && strength.EntropyBits >= 0, "entropy finite");
     Require(strength.GuessingFloorBits <= strength.EntropyBits + 1e-9, "floor below entropy");
+    Require(!draw.Count().IsZero(), "a phrase to print");
     CCountingRandom random;
     std::u16string phrase;
     for (int i = 0; i < 4; ++i) {
         draw.Draw(random, phrase);
-        Require(!phrase.empty(), "a phrase has words");
+        Require(!phrase.empty() && phrase.size() <= kMaximumPhraseUnits, "a phrase has words");
     }
     return 0;
 }

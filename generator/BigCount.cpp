@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "generator/BigCount.h"
 
+#include "generator/Check.h"
 #include "generator/RandomSource.h"
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +15,16 @@ CBigCount::CBigCount(std::uint64_t value)
 {
     for (; value != 0; value >>= 32)
         m_Limbs.push_back(static_cast<std::uint32_t>(value));
+}
+
+std::optional<std::uint64_t> CBigCount::ToUint64() const
+{
+    if (m_Limbs.size() > 2)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (std::size_t i = m_Limbs.size(); i-- > 0;)
+        value = (value << 32) | m_Limbs[i];
+    return value;
 }
 
 void CBigCount::Trim()
@@ -40,7 +50,7 @@ CBigCount& CBigCount::operator+=(const CBigCount& other)
 
 CBigCount& CBigCount::operator-=(const CBigCount& other)
 {
-    assert(*this >= other);
+    KW_CHECK(other.m_Limbs.size() <= m_Limbs.size());
     std::int64_t borrow = 0;
     for (std::size_t i = 0; i < m_Limbs.size(); ++i) {
         std::int64_t value = std::int64_t{m_Limbs[i]} - borrow;
@@ -49,6 +59,8 @@ CBigCount& CBigCount::operator-=(const CBigCount& other)
         borrow = value < 0 ? 1 : 0;
         m_Limbs[i] = static_cast<std::uint32_t>(value + (borrow << 32));
     }
+    // A borrow out of the top limb: other was the larger, and a count would have gone below 0.
+    KW_CHECK(borrow == 0);
     Trim();
     return *this;
 }
@@ -105,7 +117,7 @@ std::strong_ordering operator<=>(const CBigCount& a, const CBigCount& b)
 
 CBigCount CBigCount::DrawBelow(IRandomSource& random) const
 {
-    assert(!IsZero());
+    KW_CHECK(!IsZero());
     // The top limb drawn to as many bits as the bound's top limb has, so that at least half of
     // the draws are kept.
     const int topBits = std::bit_width(m_Limbs.back());
@@ -114,7 +126,9 @@ CBigCount CBigCount::DrawBelow(IRandomSource& random) const
         topBits == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << topBits) - 1;
     CBigCount drawn;
     drawn.m_Limbs.resize(m_Limbs.size());
+    int round = 0;
     do {
+        KW_CHECK(round++ < kMaxRejectionRounds);
         for (std::size_t i = 0; i + 1 < m_Limbs.size(); ++i) {
             std::uint32_t limb = 0;
             for (int b = 0; b < 4; ++b)
@@ -194,10 +208,12 @@ std::size_t CBigCount::Narrow(IRandomSource& random, const CBigCount* ends, std:
 
 std::size_t CBigCount::DrawInterval(IRandomSource& random, const CBigCount* ends, std::size_t count)
 {
-    assert(!ends[count - 1].IsZero());
+    KW_CHECK(count > 0 && !ends[count - 1].IsZero());
     const int bits = ends[count - 1].BitLength();
     const int width = std::min(kWindow, bits);
-    for (;;) {
+    // The number drawn is below twice the last end, so each round keeps it with a chance of at
+    // least a half.
+    for (int round = 0; round < kMaxRejectionRounds; ++round) {
         // The ends below the number drawn so far are [0, low), those above it [high, count);
         // between them the ends that agree with it on every bit drawn yet.
         std::size_t low = 0;
@@ -209,13 +225,15 @@ std::size_t CBigCount::DrawInterval(IRandomSource& random, const CBigCount* ends
         if (found < count)
             return found;
     }
+    CheckFailed("an interval drawn within the rounds", __FILE__, __LINE__);
 }
 
 std::size_t CBigCount::DrawInterval(IRandomSource& random, const CBigCount* ends,
                                     const std::uint16_t* tops, int bits, std::size_t count)
 {
+    KW_CHECK(count > 0 && bits > 0 && bits == ends[count - 1].BitLength());
     const int width = std::min(kWindow, bits);
-    for (;;) {
+    for (int round = 0; round < kMaxRejectionRounds; ++round) {
         std::size_t low = 0;
         std::size_t high = count;
         NarrowBy(DrawBits(random, width), low, high, [&](std::size_t i) { return tops[i]; });
@@ -223,6 +241,7 @@ std::size_t CBigCount::DrawInterval(IRandomSource& random, const CBigCount* ends
         if (found < count)
             return found;
     }
+    CheckFailed("an interval drawn within the rounds", __FILE__, __LINE__);
 }
 
 }  // namespace kw

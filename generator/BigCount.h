@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kw {
@@ -18,6 +19,8 @@ public:
     explicit CBigCount(std::uint64_t value);
 
     bool IsZero() const { return m_Limbs.empty(); }
+    // The number, when it is below 2^64.
+    std::optional<std::uint64_t> ToUint64() const;
 
     CBigCount& operator+=(const CBigCount& other);
     // other must not exceed *this.

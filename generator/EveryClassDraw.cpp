@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "generator/EveryClassDraw.h"
 
+#include "generator/Check.h"
 #include "generator/Strength.h"
+#include "generator/Utf16.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
 namespace kw {
@@ -117,13 +118,14 @@ void CEveryClassDraw::Draw(IRandomSource& random, std::u16string& password) cons
 
 void CEveryClassDraw::DrawExact(IRandomSource& random, std::u16string& password) const
 {
-    assert(Possible());
+    KW_CHECK(Possible());
     password.clear();
     std::vector<bool> allowed;
     std::size_t state = 0;
     for (int position = 0; position < m_Plain.Plan().Length; ++position) {
         const std::uint64_t factor = Factor(Allowed(position, state, allowed));
         CBigCount pick = Completions(position, state).DrawBelow(random);
+        const std::size_t before = password.size();
         for (std::size_t g = 0; g < m_Groups.size(); ++g) {
             if (!allowed[g])
                 continue;
@@ -131,12 +133,14 @@ void CEveryClassDraw::DrawExact(IRandomSource& random, std::u16string& password)
             const CBigCount weight =
                 Completions(position + 1, next).Times(m_Groups[g].Entries.size()).Times(factor);
             if (pick < weight) {
-                AppendEntry(password, m_Groups[g].Entries[m_InGroup[g].Draw(random)]);
+                AppendUtf16(password, m_Groups[g].Entries[m_InGroup[g].Draw(random)]);
                 state = next;
                 break;
             }
             pick -= weight;
         }
+        // The weights add up to the completions drawn below, so one of them holds the pick.
+        KW_CHECK(password.size() > before);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "generator/RulesDraw.h"
 #include "generator/Strength.h"
 
+#include <algorithm>
+
 namespace kw {
 namespace {
 
@@ -39,10 +41,29 @@ TLengthForBits PlanLengthForBits(TPasswordPlan plan, bool everyClass, double bit
 TLengthForBits RulesLengthForBits(const TRulesAlphabet& alphabet, const TRulesLengths& lengths,
                                   double bits)
 {
+    // The count alone, without the draw's tables.
+    const auto floorAt = [&alphabet](int length) {
+        return CRulesDraw(alphabet, length, 0, 0).Bits();
+    };
+    // One more character, other than the last, keeps a password within the rules: the count
+    // never falls as the length grows, so the shortest length that reaches a floor is found by
+    // halving. The best floor is the longest length's, first reached there.
     TLengthForBits found;
-    for (int length = lengths.Shortest; length <= lengths.Longest; ++length) {
-        if (Note(found, length, CRulesDraw(alphabet, length, 0).Bits(), bits))
-            break;
+    found.BestBits = floorAt(lengths.Longest);
+    const double goal = std::min(bits, found.BestBits);
+    int low = lengths.Shortest;
+    int high = lengths.Longest;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (floorAt(middle) >= goal)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    found.BestLength = low;
+    if (found.BestBits >= bits) {
+        found.Length = low;
+        found.BestBits = floorAt(low);
     }
     return found;
 }

@@ -1,83 +1,116 @@
 // SPDX-License-Identifier: MIT
 #include "generator/PasswordSet.h"
 
-#include <algorithm>
+#include "generator/SystemRandom.h"
+
 #include <bit>
-#include <functional>
 
 namespace kw {
 namespace {
 
-constexpr std::size_t kFewestSlots = 16;
+// SipHash-2-4 with its 128-bit output, as its authors define it, over the text's UTF-16 units
+// as little-endian bytes.
+class CSipHash {
+public:
+    explicit CSipHash(const std::array<std::uint64_t, 2>& key)
+        : v0(0x736f6d6570736575 ^ key[0])
+        , v1(0x646f72616e646f6d ^ key[1] ^ 0xee)
+        , v2(0x6c7967656e657261 ^ key[0])
+        , v3(0x7465646279746573 ^ key[1])
+    {}
 
-std::size_t HashOf(std::u16string_view text)
-{
-    return std::hash<std::u16string_view>{}(text);
-}
+    std::array<std::uint64_t, 2> Of(std::u16string_view text)
+    {
+        const std::size_t bytes = 2 * text.size();
+        std::size_t i = 0;
+        for (; i + 4 <= text.size(); i += 4)
+            Compress(Word(text.substr(i, 4)));
+        Compress(Word(text.substr(i)) | (static_cast<std::uint64_t>(bytes) << 56));
+        v2 ^= 0xee;
+        Rounds(4);
+        const std::uint64_t first = v0 ^ v1 ^ v2 ^ v3;
+        v1 ^= 0xdd;
+        Rounds(4);
+        return {first, v0 ^ v1 ^ v2 ^ v3};
+    }
 
-std::uint32_t TagOf(std::size_t hash)
+private:
+    static std::uint64_t Word(std::u16string_view units)
+    {
+        std::uint64_t word = 0;
+        for (std::size_t k = 0; k < units.size(); ++k)
+            word |= static_cast<std::uint64_t>(units[k]) << (16 * k);
+        return word;
+    }
+
+    void Compress(std::uint64_t m)
+    {
+        v3 ^= m;
+        Rounds(2);
+        v0 ^= m;
+    }
+
+    void Rounds(int count)
+    {
+        for (int r = 0; r < count; ++r) {
+            v0 += v1;
+            v1 = std::rotl(v1, 13);
+            v1 ^= v0;
+            v0 = std::rotl(v0, 32);
+            v2 += v3;
+            v3 = std::rotl(v3, 16);
+            v3 ^= v2;
+            v0 += v3;
+            v3 = std::rotl(v3, 21);
+            v3 ^= v0;
+            v2 += v1;
+            v1 = std::rotl(v1, 17);
+            v1 ^= v2;
+            v2 = std::rotl(v2, 32);
+        }
+    }
+
+    std::uint64_t v0, v1, v2, v3;
+};
+
+std::array<std::uint64_t, 2> FreshKey()
 {
-    return static_cast<std::uint32_t>(hash >> 32);
+    CSystemRandom random;
+    std::array<std::uint64_t, 2> key{};
+    for (std::uint64_t& half : key) {
+        for (int k = 0; k < 8; ++k)
+            half = (half << 8) | random.NextByte();
+    }
+    return key;
 }
 
 }  // namespace
 
-CPasswordSet::CPasswordSet(std::size_t expected, std::size_t expectedUnits)
-    : m_Slots(std::bit_ceil(std::max(kFewestSlots, 2 * expected + 1)))
+CPasswordSet::CPasswordSet(std::size_t expected) : m_Key(FreshKey()), m_Index(expected)
 {
-    m_Texts.reserve(expected * expectedUnits);
-    m_Starts.reserve(expected + 1);
+    m_Other.reserve(expected);
 }
 
-std::u16string_view CPasswordSet::Text(std::uint32_t index) const
+CPasswordSet::THash CPasswordSet::Hash(std::u16string_view text) const
 {
-    const std::size_t start = m_Starts[index];
-    return std::u16string_view(m_Texts).substr(start, m_Starts[index + 1] - start);
+    return CSipHash(m_Key).Of(text);
 }
 
-std::size_t CPasswordSet::Find(std::u16string_view text, std::size_t hash) const
+bool CPasswordSet::Insert(const THash& hash)
 {
-    const std::size_t mask = m_Slots.size() - 1;
-    const std::uint32_t tag = TagOf(hash);
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const TSlot& s = m_Slots[slot];
-        if (s.Index == 0 || (s.Tag == tag && Text(s.Index - 1) == text))
-            return slot;
-    }
+    const auto number = static_cast<std::uint32_t>(m_Other.size());
+    if (m_Index.FindOrAdd(hash[0], number,
+                          [&](std::uint32_t n) { return m_Other[n] == hash[1]; }) != number)
+        return false;
+    m_Other.push_back(hash[1]);
+    return true;
 }
 
 bool CPasswordSet::Contains(std::u16string_view text) const
 {
-    return m_Slots[Find(text, HashOf(text))].Index != 0;
-}
-
-void CPasswordSet::Prefetch(std::u16string_view text) const
-{
-    __builtin_prefetch(&m_Slots[HashOf(text) & (m_Slots.size() - 1)]);
-}
-
-bool CPasswordSet::Insert(std::u16string_view text)
-{
-    if (2 * (Size() + 1) > m_Slots.size())
-        Grow();
-    const std::size_t hash = HashOf(text);
-    TSlot& slot = m_Slots[Find(text, hash)];
-    if (slot.Index != 0)
-        return false;
-    m_Texts.append(text);
-    m_Starts.push_back(m_Texts.size());
-    slot = {TagOf(hash), static_cast<std::uint32_t>(Size())};
-    return true;
-}
-
-void CPasswordSet::Grow()
-{
-    TSlots old(2 * m_Slots.size());
-    old.swap(m_Slots);
-    for (const TSlot& s : old) {
-        if (s.Index != 0)
-            m_Slots[Find(Text(s.Index - 1), HashOf(Text(s.Index - 1)))] = s;
-    }
+    const THash hash = Hash(text);
+    return m_Index.Find(hash[0], [&](std::uint32_t n) { return m_Other[n] == hash[1]; }) !=
+           CHashIndex::kNone;
 }
 
 }  // namespace kw

@@ -1,52 +1,46 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "generator/HugePages.h"
+#include "generator/HashIndex.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace kw {
 
-// The passwords of one run, for the Generate command's uniqueness test: two are the same only
-// if they are equal UTF-16 unit for unit. The texts stand one after another in one buffer and an
-// open-addressing table of their hashes finds them, so that a run of 100000 passwords costs no
-// allocation per password and about one cache miss per test.
+// The passwords of one run, for the Generate command's uniqueness test. It keeps no password,
+// only a 128-bit keyed hash of each (SipHash-2-4 under a key drawn from the system's random
+// source for each set), so that its memory is about 50 bytes a password however long they are.
+// Equal texts always have equal hashes, so a repeat is never let through. Two different texts
+// are taken for one only if their hashes meet: the key is secret and fresh, so for any texts
+// chosen without it that is a chance of 2^-128 a pair, under 2^-90 for a run of 100000 (about
+// 5 * 10^9 pairs), far below any failure of the machine itself; the cost of such a meeting would
+// be one password drawn again, never a repeat printed.
 class CPasswordSet {
 public:
-    // expected: how many passwords the run will hold at most, and expectedUnits about how many
-    // UTF-16 units each has, so that neither the table nor the buffer has to grow.
-    explicit CPasswordSet(std::size_t expected = 0, std::size_t expectedUnits = 0);
+    using THash = std::array<std::uint64_t, 2>;
+
+    // expected: about how many passwords the run will hold, so the table need not grow.
+    explicit CPasswordSet(std::size_t expected = 0);
+
+    THash Hash(std::u16string_view text) const;
 
     // Adds text unless the set holds it already; returns whether it was added.
-    bool Insert(std::u16string_view text);
-    // Asks the processor to fetch where text would go, so that a caller that knows its next few
+    bool Insert(std::u16string_view text) { return Insert(Hash(text)); }
+    bool Insert(const THash& hash);
+    // Asks the processor to fetch where hash would go, so that a caller that knows its next few
     // passwords ahead can have their lookups overlap; changes nothing in the set.
-    void Prefetch(std::u16string_view text) const;
+    void Prefetch(const THash& hash) const { m_Index.Prefetch(hash[0]); }
     bool Contains(std::u16string_view text) const;
-    std::size_t Size() const { return m_Starts.size() - 1; }
+    std::size_t Size() const { return m_Index.Size(); }
 
 private:
-    struct TSlot {
-        std::uint32_t Tag = 0;    // high bits of the hash, to pass over most others unread
-        std::uint32_t Index = 0;  // the password's number plus one; 0 for an empty slot
-    };
-
-    std::u16string_view Text(std::uint32_t index) const;
-    // The slot that holds text, or the empty slot where it would go.
-    std::size_t Find(std::u16string_view text, std::size_t hash) const;
-    void Grow();
-
-    using TSlots = std::vector<TSlot, CHugePageAllocator<TSlot>>;
-    using TTexts =
-        std::basic_string<char16_t, std::char_traits<char16_t>, CHugePageAllocator<char16_t>>;
-
-    TSlots m_Slots;                        // a power of two, never more than half full
-    TTexts m_Texts;                        // every password, one after another
-    std::vector<std::size_t> m_Starts{0};  // where each begins, and where the last one ends
+    std::array<std::uint64_t, 2> m_Key;
+    CHashIndex m_Index;                  // by the hash's first half
+    std::vector<std::uint64_t> m_Other;  // each password's second half, by number
 };
 
 }  // namespace kw

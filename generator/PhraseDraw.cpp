@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "generator/PhraseDraw.h"
 
+#include "generator/HashIndex.h"
 #include "generator/PasswordRules.h"
-#include "generator/PasswordSet.h"
 #include "generator/RandomSource.h"
 #include "generator/UniqueDecoding.h"
 #include "generator/Utf16.h"
 
 #include <array>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 namespace kw {
@@ -56,7 +55,7 @@ CPhraseDraw::EProblem CPhraseDraw::Plan(const TCapitalizer& capitalize)
     if (m_WordCount == 0)
         return EProblem::NoWords;
     for (const char16_t unit : m_Options.Separator) {
-        if (IsControlUnit(unit))
+        if (BreaksLine(unit))
             return EProblem::SeparatorControl;
     }
 
@@ -70,6 +69,12 @@ CPhraseDraw::EProblem CPhraseDraw::Plan(const TCapitalizer& capitalize)
             m_Starts.push_back(static_cast<std::uint32_t>(m_Forms.size()));
         }
     }
+    std::size_t longest = 0;
+    for (std::size_t index = 0; index < m_Starts.size() - 1; ++index)
+        longest = std::max<std::size_t>(longest, m_Starts[index + 1] - m_Starts[index]);
+    const auto words = static_cast<std::size_t>(m_Options.Words);
+    if (longest * words + m_Options.Separator.size() * (words - 1) + 2 > kMaximumPhraseUnits)
+        return EProblem::TooLong;
     m_WordIndex = CUniformIndex(m_WordCount);
     m_PlaceIndex = CUniformIndex(static_cast<std::size_t>(m_Options.Words));
 
@@ -108,13 +113,35 @@ CPhraseDraw::EProblem CPhraseDraw::Plan(const TCapitalizer& capitalize)
     if (separator.size() == 1 && !IsHighSurrogate(separator[0]) && !IsLowSurrogate(separator[0]) &&
         printed.find(separator[0]) == printed.npos)
         return EProblem::None;
-    CPasswordSet distinct(last - first, printed.size() / (last - first) + 1);
-    std::vector<std::u16string> codewords;
+    std::vector<std::u16string_view> forms;
+    CHashIndex distinct(last - first);
     for (std::size_t index = first; index < last; ++index) {
-        if (distinct.Insert(Form(index)))
-            codewords.push_back(std::u16string(Form(index)) + separator);
+        const std::u16string_view form = Form(index);
+        const auto number = static_cast<std::uint32_t>(forms.size());
+        if (distinct.FindOrAdd(HashOfText(form), number,
+                               [&](std::uint32_t n) { return forms[n] == form; }) == number)
+            forms.push_back(form);
     }
-    switch (CheckUniqueDecoding(codewords)) {
+    if (!separator.empty() && SeparatorOnlyAtEnds(forms, separator))
+        return EProblem::None;
+    // Otherwise the words are joined to the separator for the test, in one buffer of at most
+    // 16 MiB: a separator that long words hold is refused as not settled rather than fill memory.
+    constexpr std::size_t kMostJoinedUnits = std::size_t{1} << 23;
+    std::u16string joined;
+    if (!separator.empty()) {
+        const std::size_t units = printed.size() + forms.size() * separator.size();
+        if (units > kMostJoinedUnits)
+            return EProblem::NotDecided;
+        joined.reserve(units);
+        std::vector<std::size_t> ends;
+        for (const std::u16string_view form : forms) {
+            joined.append(form).append(separator);
+            ends.push_back(joined.size());
+        }
+        for (std::size_t k = 0, start = 0; k < forms.size(); start = ends[k++])
+            forms[k] = std::u16string_view(joined).substr(start, ends[k] - start);
+    }
+    switch (CheckUniqueDecoding(std::move(forms))) {
     case EDecoding::Unique:
         return EProblem::None;
     case EDecoding::Ambiguous:
@@ -128,35 +155,52 @@ CPhraseDraw::EProblem CPhraseDraw::Plan(const TCapitalizer& capitalize)
 void CPhraseDraw::MeasureForms()
 {
     const auto [first, last] = PrintedForms(m_Options.Capitalize, m_WordCount);
-    // Each printed form p = c / total, c the draws that print it. Listed words are distinct, so
-    // only forms met again have c > 1: a table of the forms finds those, a map counts them.
-    const std::size_t units = m_Starts[last] - m_Starts[first];
-    const auto words = static_cast<std::size_t>(m_Options.Words);
-    // The mean word rounded up, so that a run's phrases fit in what is set aside for them.
-    const std::size_t wordUnits = (units + (last - first) - 1) / (last - first);
-    m_TypicalLength = wordUnits * words + (words - 1) * m_Options.Separator.size() +
-                      (m_Options.EveryClass ? 2 : 0);
-    // The listed words are distinct: as listed, every form is printed by one draw.
+    // Each printed form p = c / total, c the draws that print it. The listed words are
+    // distinct: as listed, every form is printed by one draw.
     if (m_Options.Capitalize == ECapitalize::None) {
+        m_DistinctForms = m_WordCount;
         m_WordEntropy = m_WordFloor = std::log2(static_cast<double>(m_WordCount));
         return;
     }
-    CPasswordSet met(last - first, units / (last - first) + 1);
-    std::unordered_map<std::u16string_view, std::uint64_t> again;
+    // Numbered by their first index; draws[n] counts the draws that print form n.
+    CHashIndex met(last - first);
+    std::vector<std::uint32_t> firstIndex;
+    std::vector<std::uint64_t> draws;
     for (std::size_t index = first; index < last; ++index) {
-        if (!met.Insert(Form(index)))
-            ++again[Form(index)];
+        const std::u16string_view form = Form(index);
+        const auto number = static_cast<std::uint32_t>(draws.size());
+        const std::uint32_t found = met.FindOrAdd(
+            HashOfText(form), number, [&](std::uint32_t n) { return Form(firstIndex[n]) == form; });
+        if (found == number) {
+            firstIndex.push_back(static_cast<std::uint32_t>(index));
+            draws.push_back(1);
+        } else {
+            ++draws[found];
+        }
     }
+    m_DistinctForms = draws.size();
     const double total = static_cast<double>(last - first);
     double sumClogC = 0;
     std::uint64_t most = 1;
-    for (const auto& [form, extra] : again) {
-        const auto count = static_cast<double>(extra + 1);
-        sumClogC += count * std::log2(count);
-        most = std::max(most, extra + 1);
+    for (const std::uint64_t count : draws) {
+        if (count > 1)
+            sumClogC += static_cast<double>(count) * std::log2(static_cast<double>(count));
+        most = std::max(most, count);
     }
     m_WordEntropy = std::log2(total) - sumClogC / total;
     m_WordFloor = std::log2(total) - std::log2(static_cast<double>(most));
+}
+
+CBigCount CPhraseDraw::Count() const
+{
+    CBigCount count(m_Problem == EProblem::None ? 1 : 0);
+    for (int k = 0; k < m_Options.Words; ++k)
+        count = count.Times(m_DistinctForms);
+    if (m_Options.EveryClass) {
+        const auto words = static_cast<std::uint64_t>(m_Options.Words);
+        count = count.Times(words * words).Times(m_Numerals.size()).Times(m_Symbols.size());
+    }
+    return count;
 }
 
 TStrength CPhraseDraw::Strength() const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "generator/BigCount.h"
 #include "generator/Strength.h"
 #include "generator/UniformIndex.h"
 #include "generator/WordList.h"
@@ -17,6 +18,9 @@ class IRandomSource;
 
 inline constexpr int kMinimumPhraseWords = 1;
 inline constexpr int kMaximumPhraseWords = 64;
+// The longest phrase a draw makes, in UTF-16 units: a megabyte of text or more. Past it a
+// phrase is no password anyone types, and a run of them would only fill memory.
+inline constexpr std::size_t kMaximumPhraseUnits = std::size_t{1} << 20;
 
 enum class ECapitalize {
     None,
@@ -51,7 +55,8 @@ public:
         None,
         WordCount,         // outside kMinimumPhraseWords to kMaximumPhraseWords
         NoWords,           // the list is empty
-        SeparatorControl,  // the separator holds a control character
+        SeparatorControl,  // the separator holds a control character (BreaksLine)
+        TooLong,           // the longest phrase would pass kMaximumPhraseUnits
         ReadsTwoWays,      // two different phrases can print the same text
         NotDecided,        // whether they can was too costly to settle
         NoNumeralLeft,     // with EveryClass, the words and separator hold every numeral
@@ -66,8 +71,8 @@ public:
     TStrength Strength() const;
     // Replaces phrase with a new one; Problem() must be None.
     void Draw(IRandomSource& random, std::u16string& phrase) const;
-    // About how many UTF-16 units a phrase has.
-    std::size_t TypicalLength() const { return m_TypicalLength; }
+    // How many different phrases Draw can print: every one is told apart by its text.
+    CBigCount Count() const;
 
     std::u16string_view Numerals() const { return m_Numerals; }
     std::u16string_view Symbols() const { return m_Symbols; }
@@ -90,9 +95,9 @@ private:
     CUniformIndex m_SymbolIndex{1};
     std::u16string m_Numerals;
     std::u16string m_Symbols;
-    double m_WordEntropy = 0;  // of one printed word, in bits
-    double m_WordFloor = 0;    // -log2 of the likeliest printed word
-    std::size_t m_TypicalLength = 0;
+    double m_WordEntropy = 0;         // of one printed word, in bits
+    double m_WordFloor = 0;           // -log2 of the likeliest printed word
+    std::size_t m_DistinctForms = 0;  // the different texts a printed word can take
 };
 
 }  // namespace kw

@@ -17,10 +17,8 @@ CRulesCharacters::CRulesCharacters() : m_Groups(0x10000, -1) {}
 CRulesCharacters::CRulesCharacters(const TSiteRules& rules, std::optional<TRulesProblem>& problem)
     : CRulesCharacters()
 {
-    // The alphabet's own table bound is for character passwords; the phrase's counting has a
-    // bound of its own, so the shortest length is asked for here.
     TRulesAlphabet alphabet;
-    problem = BuildRulesAlphabet(rules, CCharSet{}, 1, alphabet);
+    problem = BuildRulesAlphabet(rules, CCharSet{}, alphabet);
     if (problem)
         return;
     m_GroupCount = alphabet.GroupCount;
@@ -81,8 +79,7 @@ TPhraseRulesProblem Refused(K kind)
 void AddForms(const TWords& words, ECapitalize capitalize, const TCapitalizer& capitalizer,
               TWords& forms)
 {
-    CPasswordSet distinct(2 * words.Size(),
-                          words.Text.size() / std::max<std::size_t>(words.Size(), 1) + 1);
+    CPasswordSet distinct(2 * words.Size());
     for (std::size_t i = 0; i < words.Size(); ++i) {
         const std::u16string capital =
             capitalize == ECapitalize::None ? std::u16string() : capitalizer(words[i]);
@@ -189,6 +186,12 @@ TPhraseRulesProblem PlanPhraseRules(const TWords& words, const TPhraseOptions& o
     }
     if (plan.Forms.Size() == 0)
         return Refused(K::NoWordAllowed);
+    std::size_t longestForm = 0;
+    for (const TPieceShape& shape : plan.Alone)
+        longestForm = std::max(longestForm, static_cast<std::size_t>(shape.Length));
+    const auto count = static_cast<std::size_t>(options.Words);
+    if (count * longestForm + (count - 1) * options.Separator.size() + 2 > kMaximumPhraseUnits)
+        return Refused(K::TooLong);
 
     if (options.EveryClass) {
         // The separator counts even in a phrase of one word, as the plain draw has it.

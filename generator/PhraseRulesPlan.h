@@ -56,6 +56,7 @@ struct TPhraseRulesProblem {
         WordCount,           // outside kMinimumPhraseWords to kMaximumPhraseWords
         NoWords,             // the list is empty
         SeparatorControl,    // the separator holds a control character
+        TooLong,             // the longest phrase would pass kMaximumPhraseUnits
         Rules,               // Rules says what is wrong with the rules themselves
         SeparatorForbidden,  // the separator holds a character the rules refuse, or a long run
         NoWordAllowed,       // no word, in any form printed, has only allowed characters

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "generator/PlannedDraw.h"
 
+#include "generator/Utf16.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,17 +13,6 @@ namespace {
 constexpr int kReserveUpTo = 128;
 
 }  // namespace
-
-void AppendEntry(std::u16string& password, PoolEntry entry)
-{
-    if (entry > 0xFFFF) {
-        const char32_t offset = entry - 0x10000;
-        password.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
-        password.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
-    } else {
-        password.push_back(static_cast<char16_t>(entry));
-    }
-}
 
 CPlannedDraw::CPlannedDraw(TPasswordPlan plan)
     : m_Plan(std::move(plan))
@@ -78,6 +69,13 @@ const CPlannedDraw::TChoice* CPlannedDraw::ChoiceAt(int position, bool previousI
 bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
                         const std::uint8_t* entryClasses, std::uint8_t* classesSeen) const
 {
+    return DrawPassword(random, password, entryClasses, classesSeen, false);
+}
+
+bool CPlannedDraw::DrawPassword(IRandomSource& random, std::u16string& password,
+                                const std::uint8_t* entryClasses, std::uint8_t* classesSeen,
+                                bool firstAccepted) const
+{
     password.clear();
     password.reserve(static_cast<std::size_t>(std::min(m_Plan.Length, kReserveUpTo)));
     if (m_Plan.Length <= 0)
@@ -85,7 +83,12 @@ bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
 
     // Only the dubious test refuses a first character: the rules accept any there.
     std::size_t index = 0;
-    for (int draws = 0;; ++draws) {
+    if (firstAccepted && m_Filtered) {
+        if (m_Open.Indices.empty())
+            return false;
+        index = m_Open.Indices[m_Open.Index.Draw(random)];
+    }
+    for (int draws = 0; !(firstAccepted && m_Filtered); ++draws) {
         if (draws == kMaxFirstCharacterDraws)
             return false;
         index = m_DrawIndex.Draw(random);
@@ -95,7 +98,7 @@ bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
     std::uint8_t seen = entryClasses ? entryClasses[index] : 0;
     bool previousIsVowel = m_Plan.Level != 0 && IsVowel(m_Plan.Entries[index]);
     bool secondPreviousIsVowel = false;
-    AppendEntry(password, m_Plan.Entries[index]);
+    AppendUtf16(password, m_Plan.Entries[index]);
 
     for (int position = 1; position < m_Plan.Length; ++position) {
         PoolEntry entry = 0;
@@ -113,7 +116,7 @@ bool CPlannedDraw::Draw(IRandomSource& random, std::u16string& password,
             if (entryClasses)
                 seen |= entryClasses[index];
         }
-        AppendEntry(password, entry);
+        AppendUtf16(password, entry);
         secondPreviousIsVowel = previousIsVowel;
         previousIsVowel = m_Plan.Level != 0 && IsVowel(entry);
     }

@@ -35,6 +35,14 @@ public:
               const std::uint8_t* entryClasses = nullptr,
               std::uint8_t* classesSeen = nullptr) const;
 
+    // As Draw given that it does not give up: the first character straight from the entries
+    // accepted there. A caller that would draw again when Draw gives up gets the same passwords
+    // without the redraws. False only where CanFinish is.
+    bool DrawAccepted(IRandomSource& random, std::u16string& password) const
+    {
+        return DrawPassword(random, password, nullptr, nullptr, true);
+    }
+
     const TPasswordPlan& Plan() const { return m_Plan; }
 
 private:
@@ -45,6 +53,9 @@ private:
         CUniformIndex Index{1};
         void Finish() { Index = CUniformIndex(std::max<std::size_t>(Indices.size(), 1)); }
     };
+    bool DrawPassword(IRandomSource& random, std::u16string& password,
+                      const std::uint8_t* entryClasses, std::uint8_t* classesSeen,
+                      bool firstAccepted) const;
     const TChoice* ChoiceAt(int position, bool previousIsVowel, bool secondPreviousIsVowel) const;
 
     TPasswordPlan m_Plan;
@@ -54,8 +65,5 @@ private:
     TChoice m_Vowels;
     TChoice m_Others;
 };
-
-// Appends one pool entry as UTF-16: two units for a character beyond U+FFFF.
-void AppendEntry(std::u16string& password, PoolEntry entry);
 
 }  // namespace kw

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "generator/RulesAlphabet.h"
 
+#include "generator/BigCount.h"
+
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <queue>
 
 namespace kw {
 namespace {
 
-// Beyond this many counts of the exact draw's table the rules are refused, not counted slowly.
+// Beyond this many counts, or this much memory, of the exact draw's count table a length is
+// refused, not counted slowly.
 constexpr std::size_t kMaxTableEntries = std::size_t{1} << 18;
+constexpr double kMaxTableBytes = 64.0 * 1024 * 1024;
 constexpr int kMaxGroups = 16;
 
 std::optional<TRulesProblem> EmptiedClass(const std::vector<TRulesGroup>& groups,
@@ -75,7 +80,7 @@ std::size_t LastRequiredOffset(const TSiteRules& rules)
 }  // namespace
 
 std::optional<TRulesProblem> BuildRulesAlphabet(const TSiteRules& rules, const CCharSet& excluded,
-                                                int limit, TRulesAlphabet& a)
+                                                TRulesAlphabet& a)
 {
     a = {};
     if (auto problem = EmptiedClass(rules.Required, excluded))
@@ -140,12 +145,21 @@ std::optional<TRulesProblem> BuildRulesAlphabet(const TSiteRules& rules, const C
     }
     a.AtomStart.push_back(a.Entries.size());
 
-    const std::size_t table =
-        (static_cast<std::size_t>(limit) + 2) * (std::size_t{1} << a.GroupCount) * (a.Atoms() + 1);
-    if (table > kMaxTableEntries)
-        return TRulesProblem{TRulesProblem::EKind::TooManyGroups, LastRequiredOffset(rules), {}, 0};
     a.Shortest = FewestCharacters(a);
+    if (!CountTableFits(a, a.Shortest))
+        return TRulesProblem{TRulesProblem::EKind::TooManyGroups, LastRequiredOffset(rules), {}, 0};
     return std::nullopt;
+}
+
+bool CountTableFits(const TRulesAlphabet& a, int length)
+{
+    // For each place and the end, set of groups met and last atom or none, a count of at most
+    // length * log2(entries) bits, half that on average, with the vector that holds it.
+    const double entries =
+        (length + 2.0) * std::ldexp(1.0, a.GroupCount) * (static_cast<double>(a.Atoms()) + 1);
+    const double bits = length * std::log2(std::max<double>(a.Entries.size(), 2));
+    const double bytes = entries * (sizeof(CBigCount) + 16 + 4 * (bits / 64 + 1));
+    return entries <= static_cast<double>(kMaxTableEntries) && bytes <= kMaxTableBytes;
 }
 
 std::optional<TRulesProblem> RulesLengths(const TSiteRules& rules, const TRulesAlphabet& a,
@@ -170,6 +184,16 @@ std::optional<TRulesProblem> RulesLengths(const TSiteRules& rules, const TRulesA
     const int shortest = std::max(minimum, a.Shortest);
     if (shortest > longest)
         return TRulesProblem{K::NoRunPossible, rules.MaxConsecutiveOffset, {}, 0};
+    // The longest length whose passwords can be counted exactly, by halving.
+    if (!CountTableFits(a, shortest))
+        return TRulesProblem{K::TooManyGroups, LastRequiredOffset(rules), {}, 0};
+    for (int low = shortest; low < longest;) {
+        const int middle = low + (longest - low + 1) / 2;
+        if (CountTableFits(a, middle))
+            low = middle;
+        else
+            longest = middle - 1;
+    }
     lengths = {shortest, longest, std::clamp(kDefaultRulesLength, shortest, longest)};
     return std::nullopt;
 }
@@ -180,6 +204,10 @@ std::optional<TRulesProblem> CheckRulesLength(const TSiteRules& rules, const TRu
     if (length < a.Shortest)
         return TRulesProblem{
             TRulesProblem::EKind::TooFewCharacters, LastRequiredOffset(rules), {}, a.Shortest};
+    const bool rulesAllow = !rules.MaxLength || length <= *rules.MaxLength;
+    if (length > lengths.Longest && rulesAllow && !CountTableFits(a, length))
+        return TRulesProblem{
+            TRulesProblem::EKind::TooManyGroups, LastRequiredOffset(rules), {}, length};
     if (length < lengths.Shortest || length > lengths.Longest) {
         const bool low = length < lengths.Shortest;
         std::size_t at = low ? rules.MinLengthOffset : rules.MaxLengthOffset;

@@ -39,15 +39,20 @@ inline constexpr int kDefaultRulesLength = 20;
 
 // Builds the alphabet, or says why no password can meet the rules less the excluded characters
 // (a class all of whose characters are excluded, or too many overlapping required groups to count
-// exactly up to limit characters).
+// exactly even the shortest password).
 std::optional<TRulesProblem> BuildRulesAlphabet(const TSiteRules& rules, const CCharSet& excluded,
-                                                int limit, TRulesAlphabet& alphabet);
+                                                TRulesAlphabet& alphabet);
 
-// The lengths, or why no length up to limit works.
+// Whether the passwords of length can be counted exactly within the bounds of time and memory set
+// for the count table, which grows with the length, the atoms and the sets of groups.
+bool CountTableFits(const TRulesAlphabet& alphabet, int length);
+
+// The lengths, or why no length up to limit works. The longest is also the longest whose
+// passwords can be counted (CountTableFits).
 std::optional<TRulesProblem> RulesLengths(const TSiteRules& rules, const TRulesAlphabet& alphabet,
                                           int limit, TRulesLengths& lengths);
 
-// Why a password of length cannot meet the rules, or nothing when it can.
+// Why a password of length cannot meet the rules, or cannot be counted, or nothing when it can.
 std::optional<TRulesProblem> CheckRulesLength(const TSiteRules& rules,
                                               const TRulesAlphabet& alphabet,
                                               const TRulesLengths& lengths, int length);

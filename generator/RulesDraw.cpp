@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "generator/RulesDraw.h"
 
-#include "generator/PlannedDraw.h"
+#include "generator/Check.h"
+#include "generator/Utf16.h"
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -18,9 +18,8 @@ namespace {
 // much as two free ones.
 constexpr double kRejectionShare = 1.0 / 2;
 constexpr int kRejectionTries = 64;
-// Beyond this many counts a table for the exact draw is left out, and its counts worked out as
-// each is needed: slower, but memory stays bounded.
-constexpr std::size_t kMaxDrawTable = std::size_t{1} << 17;
+// Nor is a table kept that would take more memory than this.
+constexpr double kMaxDrawTableBytes = 64.0 * 1024 * 1024;
 
 // Each row's bit length and each end's first window.
 void Tops(const std::vector<CBigCount>& ends, std::size_t width, std::vector<std::uint16_t>& tops,
@@ -37,7 +36,8 @@ void Tops(const std::vector<CBigCount>& ends, std::size_t width, std::vector<std
 
 }  // namespace
 
-CRulesDraw::CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries)
+CRulesDraw::CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries,
+                       std::size_t maxDrawTable)
     : m_Alphabet(std::move(alphabet))
     , m_Length(length)
     , m_MaxRun(std::min(m_Alphabet.MaxRun.value_or(length), length))
@@ -98,11 +98,14 @@ CRulesDraw::CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries)
         rejectionTries = share >= std::log2(kRejectionShare) ? kRejectionTries : 0;
     }
     m_RejectionTries = rejectionTries;
-    BuildDrawTables();
+    BuildDrawTables(maxDrawTable);
 }
 
-void CRulesDraw::BuildDrawTables()
+void CRulesDraw::BuildDrawTables(std::size_t maxDrawTable)
 {
+    // Each count at most as long as the whole count, half that on average, with its vector.
+    const double bytesEach = sizeof(CBigCount) + 16 + 4 * (Bits() / 64 + 1);
+    maxDrawTable = std::min(maxDrawTable, static_cast<std::size_t>(kMaxDrawTableBytes / bytesEach));
     const std::size_t atoms = m_Alphabet.Atoms();
     const std::size_t masks = std::size_t{m_AllGroups} + 1;
     const bool runsLimited = m_MaxRun < m_Length;
@@ -110,7 +113,7 @@ void CRulesDraw::BuildDrawTables()
     const std::size_t lasts = runsLimited ? m_Width : 1;
     // Left out when too large, as the run table is: each row is then worked out as needed.
     const std::size_t atomTable = static_cast<std::size_t>(m_Length) * masks * lasts * atoms;
-    if (atomTable > kMaxDrawTable)
+    if (atomTable > maxDrawTable)
         return;
     m_AtomEnds.resize(atomTable);
     for (int p = 0; p < m_Length; ++p) {
@@ -125,7 +128,7 @@ void CRulesDraw::BuildDrawTables()
     const std::size_t table =
         static_cast<std::size_t>(m_Length) * masks * atoms * runs * (atoms + 1);
     Tops(m_AtomEnds, atoms, m_AtomTops, m_AtomBits);
-    if (!runsLimited || table > kMaxDrawTable)
+    if (!runsLimited || table > maxDrawTable)
         return;
     m_RunEnds.resize(table);
     for (int p = 1; p < m_Length; ++p) {
@@ -243,7 +246,7 @@ void CRulesDraw::Draw(IRandomSource& random, std::u16string& password) const
                 break;
             last = index;
             seen |= groupsOf[index];
-            AppendEntry(password, m_Alphabet.Entries[index]);
+            AppendUtf16(password, m_Alphabet.Entries[index]);
         }
         if (position == m_Length && seen == m_AllGroups)
             return;
@@ -253,7 +256,7 @@ void CRulesDraw::Draw(IRandomSource& random, std::u16string& password) const
 
 void CRulesDraw::DrawExact(IRandomSource& random, std::u16string& password) const
 {
-    assert(!m_Count.IsZero());
+    KW_CHECK(!m_Count.IsZero());
     password.clear();
     const std::size_t atoms = m_Alphabet.Atoms();
     const bool runsLimited = m_MaxRun < m_Length;
@@ -277,7 +280,7 @@ void CRulesDraw::DrawExact(IRandomSource& random, std::u16string& password) cons
                                                  m_RunBits[row / (atoms + 1)], atoms + 1);
             }
             if (choice == 0) {
-                AppendEntry(password, m_Alphabet.Entries[last]);
+                AppendUtf16(password, m_Alphabet.Entries[last]);
                 ++run;
                 continue;
             }
@@ -287,7 +290,7 @@ void CRulesDraw::DrawExact(IRandomSource& random, std::u16string& password) cons
         }
         // With runs limited the last character is not among the others of its atom.
         const std::size_t index = DrawInAtom(random, s, last, runsLimited && s == atom);
-        AppendEntry(password, m_Alphabet.Entries[index]);
+        AppendUtf16(password, m_Alphabet.Entries[index]);
         seen |= m_Alphabet.AtomGroups[s];
         atom = s;
         last = index;

@@ -6,6 +6,7 @@
 #include "generator/Strength.h"
 #include "generator/UniformIndex.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,16 +18,20 @@ class IRandomSource;
 // Passwords of one length that meet a site's rules, each exactly as likely as any other.
 // Counted exactly: for each place, set of required groups met, atom of the last character and
 // length of its run, the number of ways to finish the password. A few passwords drawn freely from
-// the whole alphabet are tried first when at least one in eight meets the rules; otherwise, or
+// the whole alphabet are tried first when at least one in two meets the rules; otherwise, or
 // when they all fail, each character is drawn with the exact count of ways to finish from it as
 // its weight. Either way every password that meets the rules is equally likely and the work has a
 // bound: no filling of required characters and shuffling, no drawing until one fits.
 class CRulesDraw {
 public:
     static constexpr int kAutomatic = -1;
+    // Beyond this many counts a table for the exact draw is left out, and its counts worked out
+    // as each is needed: slower, but memory stays bounded.
+    static constexpr std::size_t kMaxDrawTable = std::size_t{1} << 17;
 
     // length: at least alphabet.Shortest, and a password of it must be possible (RulesLengths).
-    CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries = kAutomatic);
+    CRulesDraw(TRulesAlphabet alphabet, int length, int rejectionTries = kAutomatic,
+               std::size_t maxDrawTable = kMaxDrawTable);
 
     // How many passwords meet the rules: the draw is uniform over them, so its entropy and its
     // guessing floor are both log2 of this.
@@ -39,7 +44,7 @@ public:
     void Draw(IRandomSource& random, std::u16string& password) const;
 
 private:
-    void BuildDrawTables();
+    void BuildDrawTables(std::size_t maxDrawTable);
     void DrawExact(IRandomSource& random, std::u16string& password) const;
     const CBigCount& Suffix(int position, unsigned groups, std::size_t atom) const;
     // The ways to finish from position when the character before it, of atom, ends a run of run.

@@ -2,6 +2,7 @@
 #include "generator/SiteRules.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace kw {
@@ -32,25 +33,12 @@ std::u32string Lower(std::u32string_view text)
     return lower;
 }
 
-CCharSet UnicodeClass()
-{
-    CCharSet set;
-    set.AddRange(0x20, 0x7E);
-    set.AddRange(0xA0, 0xFFFF);
-    const std::pair<char32_t, char32_t> left[] = {
-        {0x061C, 0x061C}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F}, {0xD800, 0xDFFF},
-        {0xE000, 0xF8FF}, {0xFDD0, 0xFDEF}, {0xFEFF, 0xFEFF}, {0xFFFE, 0xFFFF}};
-    CCharSet out;
-    for (const auto& [first, last] : left)
-        out.AddRange(first, last);
-    set.Remove(out);
-    return set;
-}
-
 class CParser {
 public:
-    CParser(std::u32string_view text, TSiteRules& rules, TRulesProblem& problem)
+    CParser(std::u32string_view text, const TUnicodeMembers& unicode, TSiteRules& rules,
+            TRulesProblem& problem)
         : m_Text(text)
+        , m_Unicode(unicode)
         , m_Rules(rules)
         , m_Problem(problem)
     {}
@@ -158,7 +146,7 @@ private:
                 const std::u32string name = Lower(Name());
                 if (name.empty())
                     return Fail(TRulesProblem::EKind::ExpectedClass, std::u32string(1, Peek()));
-                cls.Members = NamedClass(name);
+                cls.Members = name == U"unicode" ? Unicode() : NamedClass(name);
                 if (cls.Members.Empty())
                     return Fail(TRulesProblem::EKind::UnknownClass, name, cls.Offset);
             }
@@ -220,7 +208,17 @@ private:
         return true;
     }
 
+    // Asked for once, and only when the rules name the class.
+    const CCharSet& Unicode()
+    {
+        if (!m_UnicodeMembers)
+            m_UnicodeMembers = m_Unicode ? m_Unicode() : CCharSet();
+        return *m_UnicodeMembers;
+    }
+
     std::u32string_view m_Text;
+    const TUnicodeMembers& m_Unicode;
+    std::optional<CCharSet> m_UnicodeMembers;
     TSiteRules& m_Rules;
     TRulesProblem& m_Problem;
     std::size_t m_Pos = 0;
@@ -257,15 +255,14 @@ CCharSet NamedClass(std::u32string_view name)
         set = CCharSet::Of(kSpecial);
     else if (name == U"ascii-printable")
         set.AddRange(0x20, 0x7E);
-    else if (name == U"unicode")
-        set = UnicodeClass();
     return set;
 }
 
-bool ParseSiteRules(std::u32string_view text, TSiteRules& rules, TRulesProblem& problem)
+bool ParseSiteRules(std::u32string_view text, const TUnicodeMembers& unicode, TSiteRules& rules,
+                    TRulesProblem& problem)
 {
     rules = {};
-    return CParser(text, rules, problem).Parse();
+    return CParser(text, unicode, rules, problem).Parse();
 }
 
 std::string DescribeRulesProblem(const TRulesProblem& p)

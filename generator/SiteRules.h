@@ -4,6 +4,7 @@
 #include "generator/CharSet.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,11 @@ namespace kw {
 //   special          -~!@#$%^&*_+=`|(){}[:;"'<>,.? and ] and the space
 //   ascii-printable  U+0020 to U+007E
 //   unicode          the characters of the Basic Multilingual Plane that can stand in a line of
-//                    text: every code point below U+10000 but the controls (U+0000 to U+001F,
-//                    U+007F to U+009F), the surrogates, the private use area, the noncharacters
-//                    and the invisible characters that break a line or reorder text (U+061C,
-//                    U+200B to U+200F, U+2028 to U+202E, U+2060 to U+206F, U+FEFF). The planes
-//                    beyond hold mostly unassigned code points, which a site may refuse.
+//                    text one after another (TextCharacters): assigned letters, numbers,
+//                    punctuation and symbols, without combining marks, format characters, spaces
+//                    (the ASCII space too), controls, or anything normalisation form C would
+//                    change, so that a password is the same text however it is normalised. The
+//                    planes beyond hold mostly unassigned code points, which a site may refuse.
 
 // What is wrong with a rules text, or with what it asks for: where it stands in the text (a
 // count of characters from its start) and the word or number concerned.
@@ -87,10 +88,15 @@ struct TSiteRules {
     std::vector<TRulesGroup> Allowed;  // every allowed property
 };
 
-// Parses text; on failure problem says why and where.
-bool ParseSiteRules(std::u32string_view text, TSiteRules& rules, TRulesProblem& problem);
+// The members of `unicode`, asked for only when the rules name it: the caller builds them from its
+// own Unicode tables with TextCharacters. Without it, `unicode` is an unknown class.
+using TUnicodeMembers = std::function<CCharSet()>;
 
-// The built-in classes by name (lower case), empty for an unknown name.
+// Parses text; on failure problem says why and where.
+bool ParseSiteRules(std::u32string_view text, const TUnicodeMembers& unicode, TSiteRules& rules,
+                    TRulesProblem& problem);
+
+// The built-in classes by name (lower case) but `unicode`, empty for an unknown name.
 CCharSet NamedClass(std::u32string_view name);
 
 // English for people: "unknown class 'digits' at character 12".

@@ -18,6 +18,8 @@ namespace {
 
 // Enough for a couple of hundred typical passwords per system call.
 constexpr std::size_t kBatchBytes = 4096;
+// getrandom gives up to 32 MiB at once; a batch that takes this many calls never comes.
+constexpr int kMaxRandomCalls = 1000;
 
 // Trivially destructible on purpose: bytes still unread when a thread ends never became part of
 // a password, and every byte that was read is already zero.
@@ -55,8 +57,11 @@ void Refill(RandomBuffer& buffer)
     if (forkHandler != 0)
         StopOnFailure(forkHandler);
 
+    // A signal may cut a call short; a source that keeps giving nothing has failed.
     std::size_t filled = 0;
-    while (filled < kBatchBytes) {
+    for (int call = 0; filled < kBatchBytes; ++call) {
+        if (call == kMaxRandomCalls)
+            StopOnFailure(EIO);
         const ssize_t got = getrandom(buffer.bytes.data() + filled, kBatchBytes - filled, 0);
         if (got < 0) {
             if (errno == EINTR)

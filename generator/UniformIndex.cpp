@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "generator/UniformIndex.h"
 
+#include "generator/Check.h"
 #include "generator/RandomSource.h"
 
 #include <limits>
@@ -35,7 +36,8 @@ std::size_t CUniformIndex::Draw(IRandomSource& source) const
 {
     if (m_Width == 0)
         return 0;
-    for (;;) {
+    // At least half of the raw values are kept: the largest multiple of bound is above half.
+    for (int round = 0; round < kMaxRejectionRounds; ++round) {
         std::uint64_t raw = 0;
         for (unsigned i = 0; i < m_Width; ++i)
             raw = (raw << 8) | source.NextByte();
@@ -46,6 +48,7 @@ std::size_t CUniformIndex::Draw(IRandomSource& source) const
             return static_cast<std::uint32_t>(raw) % static_cast<std::uint32_t>(m_Bound);
         return static_cast<std::size_t>(raw % m_Bound);
     }
+    CheckFailed("a uniform index within the rounds", __FILE__, __LINE__);
 }
 
 }  // namespace kw

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// UTF-16 units as the generator, the line writer and the text filters read them.
+// UTF-16 units as the generator, the line writer and the text filters read and write them.
+
+#include <string>
 
 namespace kw {
 
@@ -17,6 +19,17 @@ constexpr bool IsLowSurrogate(char16_t unit)
 constexpr char32_t CombineSurrogates(char16_t high, char16_t low)
 {
     return 0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{low} - 0xDC00);
+}
+
+// One code point as UTF-16: a surrogate pair beyond U+FFFF, so that it stays one character.
+inline void AppendUtf16(std::u16string& out, char32_t c)
+{
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+    } else {
+        out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
 }
 
 // C0 and C1 controls: line breaks and tabs among them, which would break a password across

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "generator/HugePages.h"
+#include "generator/Utf16.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,13 @@ namespace kw {
 inline constexpr std::size_t kMinimumDistinctWords = 1024;
 // Debian's largest word lists are a few megabytes; past this a file is not a word list.
 inline constexpr std::size_t kMaximumWordListBytes = 32 * 1024 * 1024;
+
+// Besides the controls, the characters that end a line (LINE SEPARATOR and PARAGRAPH SEPARATOR):
+// a phrase must fit on one line, so neither a word nor the separator may hold one.
+constexpr bool BreaksLine(char16_t unit)
+{
+    return IsControlUnit(unit) || unit == 0x2028 || unit == 0x2029;
+}
 
 // Puts a word in Unicode normalisation form C. The generator has no Unicode tables of its own,
 // so the caller hands one in (the command line uses Qt's); it is only asked about words that hold
@@ -53,7 +61,7 @@ struct TWordList {
         TooLarge,          // over kMaximumWordListBytes
         CannotRead,        // read failed: Errno says why
         NotUtf8,           // Line is the first line that is not UTF-8
-        ControlCharacter,  // Line holds a control character inside its word
+        ControlCharacter,  // Line holds a control character (BreaksLine) inside its word
         TooFewWords,       // Words holds the distinct words there were
     };
 

@@ -701,6 +701,16 @@ Exit-Codes:
         <extracomment>note on stderr</extracomment>
         <translation>--rules: --every-class gewählt (die Regeln verlangen eine Ziffer oder ein Symbol)</translation>
     </message>
+    <message>
+        <source>the longest phrase of these words and separator would pass %1 characters: choose fewer words, shorter ones or a shorter separator</source>
+        <extracomment>why no passphrase can be made: %1 the longest phrase allowed, in characters</extracomment>
+        <translation>die längste Phrase dieser Wörter und dieses Trennzeichens wäre länger als %1 Zeichen: wählen Sie weniger Wörter, kürzere oder ein kürzeres Trennzeichen</translation>
+    </message>
+    <message>
+        <source>--generate %1 asks for more passwords than the %2 different ones these options can make</source>
+        <extracomment>error: %1 the passwords asked for, %2 how many different ones the options make</extracomment>
+        <translation>--generate %1 verlangt mehr Passwörter als die %2 verschiedenen, die diese Optionen erzeugen können</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -915,6 +925,21 @@ b) weniger Passwörter erzeugen.</translation>
         <source>no display to open the window on (%1 and %2 are unset); see KeyWr --help for the command line</source>
         <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
         <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (%1 und %2 sind nicht gesetzt); siehe KeyWr --help für die Befehlszeile</translation>
+    </message>
+    <message>
+        <source>%1 is unset</source>
+        <extracomment>a reason the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>%1 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the display %1 named by %2 does not answer</source>
+        <extracomment>a reason the window cannot open; %1 a display (&quot;:1&quot;, &quot;wayland-1&quot;) and %2 the variable or option that names it, both kept as they are</extracomment>
+        <translation>die Anzeige %1 aus %2 antwortet nicht</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 one reason or more, joined by commas</extracomment>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (%1); siehe KeyWr --help für die Befehlszeile</translation>
     </message>
 </context>
 <context>

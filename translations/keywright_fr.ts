@@ -701,6 +701,16 @@ Codes de sortie :
         <extracomment>note on stderr</extracomment>
         <translation>--rules : --every-class choisi (les règles exigent un chiffre ou un symbole)</translation>
     </message>
+    <message>
+        <source>the longest phrase of these words and separator would pass %1 characters: choose fewer words, shorter ones or a shorter separator</source>
+        <extracomment>why no passphrase can be made: %1 the longest phrase allowed, in characters</extracomment>
+        <translation>la plus longue phrase de ces mots et de ce séparateur dépasserait %1 caractères : choisissez moins de mots, des mots plus courts ou un séparateur plus court</translation>
+    </message>
+    <message>
+        <source>--generate %1 asks for more passwords than the %2 different ones these options can make</source>
+        <extracomment>error: %1 the passwords asked for, %2 how many different ones the options make</extracomment>
+        <translation>--generate %1 demande plus de mots de passe que les %2 différents que ces options peuvent produire</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -915,6 +925,21 @@ b) réduisez le nombre de mots de passe générés.</translation>
         <source>no display to open the window on (%1 and %2 are unset); see KeyWr --help for the command line</source>
         <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
         <translation>aucun affichage sur lequel ouvrir la fenêtre (%1 et %2 ne sont pas définis) ; voir KeyWr --help pour la ligne de commande</translation>
+    </message>
+    <message>
+        <source>%1 is unset</source>
+        <extracomment>a reason the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>%1 n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>the display %1 named by %2 does not answer</source>
+        <extracomment>a reason the window cannot open; %1 a display (&quot;:1&quot;, &quot;wayland-1&quot;) and %2 the variable or option that names it, both kept as they are</extracomment>
+        <translation>l&apos;affichage %1 indiqué par %2 ne répond pas</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 one reason or more, joined by commas</extracomment>
+        <translation>aucun affichage sur lequel ouvrir la fenêtre (%1) ; voir KeyWr --help pour la ligne de commande</translation>
     </message>
 </context>
 <context>

@@ -383,13 +383,13 @@ const TBadCase kBadCases[] = {
      "--generate takes a whole number from 1 to 100000, not '-5'"},
     {"LengthZero",
      {"--generate", "--length", "0"},
-     "--length takes a whole number from 1 to 99, not '0'"},
+     "--length takes a whole number from 1 to 1024, not '0'"},
     {"LengthTooLarge",
-     {"--strength", "--length", "100"},
-     "--length takes a whole number from 1 to 99, not '100'"},
+     {"--strength", "--length", "1025"},
+     "--length takes a whole number from 1 to 1024, not '1025'"},
     {"LengthSigned",
      {"--generate", "--length=+8"},
-     "--length takes a whole number from 1 to 99, not '+8'"},
+     "--length takes a whole number from 1 to 1024, not '+8'"},
     {"LengthMissing", {"--generate", "--length"}, "Missing value after '--length'."},
     {"Classes",
      {"--generate", "--classes", "ulx"},
@@ -424,20 +424,72 @@ const char* const kCollisionWarning =
     "KeyWr: Too many collisions. Please adjust password settings: a) increase password length or "
     "password structure; b) decrease number of generated passwords.\n";
 
-// Twenty one-digit passwords cannot be distinct: the digits made before the collisions reach
-// twenty are printed, then the warning.
+// Where a few passwords are nearly certain and the rest rare ("b" one own symbol in 10,001),
+// redrawing repeats is bounded by the count: the run prints what it made and gives up.
 TEST_F(CommandLine, CollisionsEndTheRunWithExitOne)
 {
-    const TProgramRun run = Run(
-        {"--generate", "20", "--classes", "n", "--own", "", "--pronounce", "0", "--length", "1"});
+    const TProgramRun run =
+        Run({"--generate", "1000", "--classes", "", "--own", std::string(10000, 'a') + "b",
+             "--pronounce", "0", "--length", "12"});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, kCollisionWarning);
     const std::vector<std::string> lines = Lines(run.Out);
     EXPECT_GE(lines.size(), 1u);
-    EXPECT_LE(lines.size(), 10u);
+    EXPECT_LT(lines.size(), 1000u);
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
     for (const std::string& line : lines)
-        EXPECT_TRUE(std::regex_match(line, std::regex("[0-9]"))) << line;
+        EXPECT_TRUE(std::regex_match(line, std::regex("[ab]{12}"))) << line;
+}
+
+// Ten one-digit passwords are every digit once; eleven cannot be distinct and are refused
+// before any is printed, with the count. The same for site rules and every class.
+TEST_F(CommandLine, SmallSpacesGiveEveryPasswordOrAreRefused)
+{
+    const std::vector<std::string> digits{"--classes",   "n", "--own",    "",
+                                          "--pronounce", "0", "--length", "1"};
+    auto with = [](std::vector<std::string> args, std::vector<std::string> more) {
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    for (int round = 0; round < 20; ++round) {
+        const TProgramRun run = Run(with(digits, {"--generate", "10"}));
+        ASSERT_EQ(run.Exit, 0) << run.Err;
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(std::set<std::string>(lines.begin(), lines.end()),
+                  (std::set<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    }
+    struct TTooManyCase {
+        const char* rule;
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const TTooManyCase cases[] = {
+        {"eleven digits", with(digits, {"--generate", "11"}),
+         "KeyWr: --generate 11 asks for more passwords than the 10 different ones these options "
+         "can make\n"},
+        {"site rules",
+         {"--generate", "5", "--rules", "minlength: 2; maxlength: 2; allowed: [ab]"},
+         "KeyWr: --generate 5 asks for more passwords than the 4 different ones these options "
+         "can make\n"},
+        {"every class",
+         {"--generate", "521", "--classes", "un", "--own", "", "--pronounce", "0", "--length", "2",
+          "--every-class"},
+         "KeyWr: --generate 521 asks for more passwords than the 520 different ones these "
+         "options can make\n"},
+    };
+    for (const TTooManyCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const TProgramRun run = Run(c.args);
+        EXPECT_EQ(run.Exit, 2);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, c.says);
+    }
+    const TProgramRun rules =
+        Run({"--generate", "4", "--rules", "minlength: 2; maxlength: 2; allowed: [ab]"});
+    ASSERT_EQ(rules.Exit, 0) << rules.Err;
+    const std::vector<std::string> lines = Lines(rules.Out);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()),
+              (std::set<std::string>{"aa", "ab", "ba", "bb"}));
 }
 
 struct TNoPasswordCase {

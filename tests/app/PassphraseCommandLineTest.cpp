@@ -251,6 +251,15 @@ TEST_F(Passphrases, RefusalsSayWhyOnOneLineAndPrintNothing)
          {"--words", "3", "--separator", "\t"},
          2,
          "--separator cannot hold control characters"},
+        {"a LINE SEPARATOR in the separator",
+         {"--words", "3", "--separator", "-\xE2\x80\xA8-"},
+         2,
+         "--separator cannot hold control characters"},
+        {"a phrase past a megabyte",
+         {"--words", "64", "--word-list", File("short", NumberedWords(1100)), "--separator",
+          std::string(16700, '-')},
+         2,
+         "would pass 1048576 characters"},
         {"a missing file",
          {"--words", "3", "--word-list", (m_Folder / "none").string()},
          3,
@@ -276,6 +285,12 @@ TEST_F(Passphrases, RefusalsSayWhyOnOneLineAndPrintNothing)
          {"--words", "3", "--word-list", File("tab", "ap\tple\n")},
          2,
          "holds a control character in line 1"},
+        {"a PARAGRAPH SEPARATOR in a word",
+         {"--words", "3", "--word-list",
+          File("paragraph", NumberedWords(1100) + "a\xE2\x80\xA9"
+                                                  "b\n")},
+         2,
+         "holds a control character in line 1101"},
         {"too few distinct words",
          {"--words", "3", "--word-list", File("few", NumberedWords(1023) + NumberedWords(1023))},
          2,
@@ -306,6 +321,25 @@ TEST_F(Passphrases, RefusalsSayWhyOnOneLineAndPrintNothing)
             EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
         }
     }
+}
+
+// A list of 1,024 words makes 1,024 one-word phrases: asked for all, the run prints each once;
+// asked for one more, it is refused before printing any.
+TEST_F(Passphrases, OneWordPhrasesGiveEveryWordOnceOrAreRefused)
+{
+    const std::string list = File("words", NumberedWords(1024));
+    const TProgramRun all = Run({"--generate", "1024", "--words", "1", "--word-list", list});
+    ASSERT_EQ(all.Exit, 0) << all.Err;
+    const std::vector<std::string> lines = Lines(all.Out);
+    const std::vector<std::string> words = Lines(NumberedWords(1024));
+    EXPECT_EQ(std::set(lines.begin(), lines.end()), std::set(words.begin(), words.end()));
+    EXPECT_EQ(lines.size(), 1024u);
+
+    const TProgramRun more = Run({"--generate", "1025", "--words", "1", "--word-list", list});
+    EXPECT_EQ(more.Exit, 2);
+    EXPECT_EQ(more.Out, "");
+    EXPECT_EQ(more.Err, "KeyWr: --generate 1025 asks for more passwords than the 1024 different "
+                        "ones these options can make\n");
 }
 
 }  // namespace

@@ -252,9 +252,9 @@ const TRefusalCase kRefusals[] = {
      {"--bits", "80b"},
      "--bits takes a number of bits above 0, up to 10000, not '80b'"},
     {"BitsUnreachableByTheClasses",
-     {"--bits", "400", "--classes", "n", "--own", "", "--pronounce", "0"},
-     "--bits 400: no length up to 99 reaches it; the best guessing floor is 328.9 bits, at "
-     "length 99"},
+     {"--bits", "4000", "--classes", "n", "--own", "", "--pronounce", "0"},
+     "--bits 4000: no length up to 1024 reaches it; the best guessing floor is 3401.7 bits, at "
+     "length 1024"},
     {"BitsUnreachableUnderTheRules",
      {"--bits", "80", "--rules", "allowed: digit; maxlength: 12"},
      "--bits 80: no length up to 12 reaches it; the best guessing floor is 39.9 bits, at length "

@@ -26,7 +26,7 @@ TEST(PasswordSet, TellsPasswordsApartUnitForUnit)
 // More passwords than it was told to expect: the table grows and keeps every one.
 TEST(PasswordSet, KeepsEveryPasswordWhenItGrows)
 {
-    CPasswordSet set(4, 2);
+    CPasswordSet set(4);
     for (int i = 0; i < 5000; ++i)
         ASSERT_TRUE(set.Insert(std::u16string(u"p") + std::u16string(i % 7 + 1, u'x') +
                                std::u16string(1, static_cast<char16_t>(0x4E00 + i))));

@@ -209,6 +209,20 @@ TEST(PhraseDraw, RefusesWhatCannotBeCountedExactly)
          base,
          {.Separator = u"\n"},
          CPhraseDraw::EProblem::SeparatorControl},
+        {"a LINE SEPARATOR separator",
+         base,
+         {.Separator = u"\u2028"},
+         CPhraseDraw::EProblem::SeparatorControl},
+        {"a PARAGRAPH SEPARATOR in the separator",
+         base,
+         {.Separator = u"-\u2029-"},
+         CPhraseDraw::EProblem::SeparatorControl},
+        // 64 words of 4 letters and 63 separators of 16,700: 1,052,358 units with the two
+        // that --every-class may add, past 2^20; one word fewer fits.
+        {"a phrase past a megabyte",
+         base,
+         {.Words = 64, .Separator = std::u16string(16700, u'-')},
+         CPhraseDraw::EProblem::TooLong},
         // "aaab" + "aaac" = "aaabaaac" and so on: every word is 4 letters, so this one is
         // unique; "aa" + "aaab..." is not.
         {"empty separator, a word that is a prefix of two joined",
@@ -265,6 +279,9 @@ TEST(PhraseDraw, AcceptsWhatReadsOneWayOnly)
         {"one word, prefixes and all", prefixes, {.Words = 1, .Separator = u""}},
         {"a separator of several characters no word spans", prefixes, {.Separator = u" - "}},
         {"the default space", prefixes, {}},
+        {"63 words, just under a megabyte",
+         base,
+         {.Words = 63, .Separator = std::u16string(16700, u'-')}},
         {"the same list and separator uncapitalised",
          with({u"Aaaaxaaab"}),
          {.Words = 2, .Separator = u"x"}},
@@ -274,6 +291,39 @@ TEST(PhraseDraw, AcceptsWhatReadsOneWayOnly)
         EXPECT_EQ(CPhraseDraw(Listed(c.words), c.options, CapitalizeAscii).Problem(),
                   CPhraseDraw::EProblem::None);
     }
+}
+
+// The count is of texts: capitalised forms that coincide count once, and every placement of
+// the numeral and the symbol counts.
+TEST(PhraseDraw, CountsThePhrasesItCanPrint)
+{
+    auto words = LetterWords(1024);
+    words.push_back(u"Aaab");  // what "aaab" becomes capitalised
+    const CBigCount listed(1025);
+    const CBigCount forms(2048);
+    struct TCountCase {
+        const char* rule;
+        TPhraseOptions options;
+        CBigCount count;
+    };
+    const TCountCase cases[] = {
+        {"one word as listed", {.Words = 1}, listed},
+        {"three words as listed", {.Words = 3}, listed.Times(1025).Times(1025)},
+        {"capitals at random", {.Words = 2, .Capitalize = ECapitalize::Random}, forms.Times(2048)},
+        {"capitalised", {.Words = 2, .Capitalize = ECapitalize::First}, CBigCount(1024 * 1024)},
+    };
+    for (const TCountCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(CPhraseDraw(Listed(words), c.options, CapitalizeAscii).Count(), c.count);
+    }
+    const CPhraseDraw every(Listed(words), {.Words = 3, .EveryClass = true}, CapitalizeAscii);
+    EXPECT_EQ(every.Count(), listed.Times(1025)
+                                 .Times(1025)
+                                 .Times(9)
+                                 .Times(every.Numerals().size())
+                                 .Times(every.Symbols().size()));
+    EXPECT_EQ(every.Numerals().size(), 10u);
+    EXPECT_TRUE(CPhraseDraw(Listed(words), {.Words = 0}, CapitalizeAscii).Count().IsZero());
 }
 
 }  // namespace

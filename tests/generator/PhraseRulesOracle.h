@@ -5,6 +5,7 @@
 
 #include "generator/PhraseDraw.h"
 #include "generator/SiteRules.h"
+#include "tests/generator/StandInUnicode.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ inline TSiteRules ParsedRules(std::u32string_view text)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    EXPECT_TRUE(ParseSiteRules(text, rules, problem)) << DescribeRulesProblem(problem);
+    EXPECT_TRUE(ParseSiteRules(text, StandInUnicode, rules, problem))
+        << DescribeRulesProblem(problem);
     return rules;
 }
 

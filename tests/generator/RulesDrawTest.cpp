@@ -4,9 +4,11 @@
 // password can meet.
 #include "generator/RulesDraw.h"
 #include "generator/LengthForBits.h"
+#include "generator/LongestPassword.h"
 #include "generator/SiteRules.h"
 #include "generator/SystemRandom.h"
 #include "tests/generator/PasswordOptions.h"
+#include "tests/generator/StandInUnicode.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +23,21 @@ namespace kw {
 namespace {
 
 using K = TRulesProblem::EKind;
-constexpr int kLimit = 99;
+constexpr int kLimit = kLongestPassword;
 
 TSiteRules Rules(std::u32string_view text)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    EXPECT_TRUE(ParseSiteRules(text, rules, problem)) << DescribeRulesProblem(problem);
+    EXPECT_TRUE(ParseSiteRules(text, StandInUnicode, rules, problem))
+        << DescribeRulesProblem(problem);
     return rules;
 }
 
 TRulesAlphabet Alphabet(std::u32string_view text, std::u32string_view excluded = U"")
 {
     TRulesAlphabet alphabet;
-    const auto problem = BuildRulesAlphabet(Rules(text), CCharSet::Of(excluded), kLimit, alphabet);
+    const auto problem = BuildRulesAlphabet(Rules(text), CCharSet::Of(excluded), alphabet);
     EXPECT_FALSE(problem) << DescribeRulesProblem(*problem);
     return alphabet;
 }
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, RulesCount, testing::ValuesIn(kCounts), RowName(
 TEST(RulesCount, UnicodeCountsEveryCharacterOfItsClass)
 {
     const CRulesDraw draw(Alphabet(U"allowed: unicode"), 2);
-    const auto size = NamedClass(U"unicode").Size();
+    const auto size = StandInUnicode().Size();
     EXPECT_EQ(draw.Count(), CBigCount(size).Times(size));
 }
 
@@ -172,11 +175,13 @@ TEST(RulesStrength, EntropyAndFloorAreBothLog2OfTheCount)
 }
 
 // Each password that meets the rules comes as often as any other, by the free draw with
-// rejection and by the exact draw alone, with runs limited and without.
+// rejection and by the exact draw alone, with runs limited and without, and with the exact
+// draw's tables kept or, past their bound, worked out as the draw goes.
 struct TUniformCase {
     const char* name;
     std::u32string rules;
     int tries;
+    std::size_t maxDrawTable = CRulesDraw::kMaxDrawTable;
 
     friend void PrintTo(const TUniformCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -187,7 +192,8 @@ TEST_P(RulesUniform, EveryPasswordThatMeetsTheRulesIsEquallyLikely)
 {
     constexpr int kLength = 4;
     const auto all = AllMeeting(GetParam().rules, U"abcd", kLength);
-    const CRulesDraw draw(Alphabet(GetParam().rules), kLength, GetParam().tries);
+    const CRulesDraw draw(Alphabet(GetParam().rules), kLength, GetParam().tries,
+                          GetParam().maxDrawTable);
     ASSERT_EQ(draw.Count(), CBigCount(all.size()));
     std::map<std::u16string, int> seen;
     for (const auto& p : all)
@@ -219,6 +225,11 @@ const TUniformCase kUniformCases[] = {
     {"RunsLimitedExactDraw", kLimitedRuns, 0},
     {"RunsFreeRejectionFirst", kFreeRuns, CRulesDraw::kAutomatic},
     {"RunsFreeExactDraw", kFreeRuns, 0},
+    // Three atoms, four sets of groups, length 4: the atom table holds 192 counts, the run table
+    // 384.
+    {"RunsLimitedExactDrawRunTableLeftOut", kLimitedRuns, 0, 200},
+    {"RunsLimitedExactDrawNoTable", kLimitedRuns, 0, 0},
+    {"RunsFreeExactDrawNoTable", kFreeRuns, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, RulesUniform, testing::ValuesIn(kUniformCases), RowName());
@@ -247,7 +258,8 @@ TEST(BigCountInterval, DrawsEachIntervalByItsWidth)
 TEST(RulesDraw, LongPasswordsOfManyGroupsMeetEveryRule)
 {
     // Runs of one; runs of up to 3 and up to 90 at length 99, whose table of runs is too large
-    // to keep and is worked out as the draw goes; six groups, whose table of atoms is too.
+    // to keep and is worked out as the draw goes; six groups, whose table of atoms is too; and
+    // the longest length.
     const std::pair<std::u32string, int> cases[] = {
         {U"required: upper; required: lower; required: digit; required: [!#$]; allowed: [xyz]; "
          U"max-consecutive: 1",
@@ -257,6 +269,11 @@ TEST(RulesDraw, LongPasswordsOfManyGroupsMeetEveryRule)
         {U"required: [a]; required: [b]; required: [c]; required: [d]; required: [e]; "
          U"required: [f]; allowed: [g]; max-consecutive: 2",
          99},
+        // The longest password there is, with and without a limit on runs.
+        {U"required: upper; required: lower; required: digit; required: special; "
+         U"max-consecutive: 2",
+         kLimit},
+        {U"required: upper; required: lower; required: digit; allowed: unicode", kLimit},
     };
     for (const auto& [text, length] : cases) {
         const TSiteRules rules = Rules(text);
@@ -264,7 +281,8 @@ TEST(RulesDraw, LongPasswordsOfManyGroupsMeetEveryRule)
             const CRulesDraw draw(Alphabet(text), length, tries);
             CSystemRandom random;
             std::u16string password;
-            for (int n = 0; n < 300; ++n) {
+            // Fewer of the longest, each of which is worked out over a thousand places.
+            for (int n = 0; n < (length == kLimit ? 10 : 300); ++n) {
                 draw.Draw(random, password);
                 ASSERT_EQ(password.size(), static_cast<std::size_t>(length));
                 ASSERT_TRUE(Meets(rules, std::u32string(password.begin(), password.end())))
@@ -292,7 +310,7 @@ TEST_P(RulesNoPassword, IsRefusedWithCauseAndPlace)
     const TSiteRules rules = Rules(c.rules);
     TRulesAlphabet alphabet;
     std::optional<TRulesProblem> problem =
-        BuildRulesAlphabet(rules, CCharSet::Of(c.excluded), kLimit, alphabet);
+        BuildRulesAlphabet(rules, CCharSet::Of(c.excluded), alphabet);
     TRulesLengths lengths;
     if (!problem)
         problem = RulesLengths(rules, alphabet, kLimit, lengths);
@@ -303,7 +321,7 @@ TEST_P(RulesNoPassword, IsRefusedWithCauseAndPlace)
 
 const MeetingCase kNoPassword[] = {
     {"MinAboveMax", U"maxlength: 8; minlength: 12", U"", K::MinAboveMax, 14},
-    {"MinAboveTheLongestPassword", U"minlength: 120", U"", K::TooLong, 0},
+    {"MinAboveTheLongestPassword", U"minlength: 1200", U"", K::TooLong, 0},
     {"GroupsNeedMoreThanMaxlength",
      U"required: upper; required: lower; required: digit; maxlength: 2", U"", K::TooFewCharacters,
      51},
@@ -320,20 +338,71 @@ const MeetingCase kNoPassword[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rules, RulesNoPassword, testing::ValuesIn(kNoPassword), RowName());
 
+TEST(RulesAlphabet, TablesAreSizedByTheLongestLengthTheRulesAllow)
+{
+    // Nine groups of one character each: 512 sets of groups met, ten atoms and none.
+    const std::u32string nine = U"required: [a]; required: [b]; required: [c]; required: [d]; "
+                                U"required: [e]; required: [f]; required: [g]; required: [h]; "
+                                U"required: [i]";
+    TRulesAlphabet alphabet;
+    TRulesLengths lengths;
+    const TSiteRules upTo16 = Rules(nine + U"; maxlength: 16");
+    ASSERT_FALSE(BuildRulesAlphabet(upTo16, {}, alphabet));
+    ASSERT_FALSE(RulesLengths(upTo16, alphabet, kLimit, lengths));
+    EXPECT_EQ(lengths.Longest, 16);
+    EXPECT_EQ(CRulesDraw(alphabet, 9).Count(), CBigCount(362880));  // the nine in any order
+    EXPECT_FALSE(CheckRulesLength(upTo16, alphabet, lengths, 16));
+    // Without a maxlength, the lengths whose passwords can be counted exactly: a longer one is
+    // refused for its groups, not for the rules' range.
+    const TSiteRules open = Rules(nine);
+    ASSERT_FALSE(BuildRulesAlphabet(open, {}, alphabet));
+    ASSERT_FALSE(RulesLengths(open, alphabet, kLimit, lengths));
+    EXPECT_GT(lengths.Longest, 20);
+    EXPECT_LT(lengths.Longest, kLimit);
+    EXPECT_TRUE(CountTableFits(alphabet, lengths.Longest));
+    EXPECT_FALSE(CountTableFits(alphabet, lengths.Longest + 1));
+    const auto refused = CheckRulesLength(open, alphabet, lengths, lengths.Longest + 1);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Kind, K::TooManyGroups);
+}
+
+TEST(RulesLengthForBits, AgreesWithTryingEveryLength)
+{
+    const TSiteRules rules = Rules(U"required: upper; required: digit; allowed: [ab]; "
+                                   U"max-consecutive: 2; minlength: 3; maxlength: 40");
+    TRulesAlphabet alphabet;
+    TRulesLengths lengths;
+    ASSERT_FALSE(BuildRulesAlphabet(rules, {}, alphabet));
+    ASSERT_FALSE(RulesLengths(rules, alphabet, kLimit, lengths));
+    for (const double bits : {1.0, 20.0, 64.0, 100.0, 190.0, 500.0}) {
+        int expected = 0;
+        for (int length = lengths.Shortest; length <= lengths.Longest && expected == 0; ++length) {
+            if (CRulesDraw(alphabet, length).Bits() >= bits)
+                expected = length;
+        }
+        const TLengthForBits found = RulesLengthForBits(alphabet, lengths, bits);
+        EXPECT_EQ(found.Length, expected) << bits << " bits";
+        const int best = expected == 0 ? lengths.Longest : expected;
+        EXPECT_EQ(found.BestLength, best) << bits << " bits";
+        EXPECT_EQ(found.BestBits, CRulesDraw(alphabet, best).Bits()) << bits << " bits";
+    }
+}
+
 TEST(RulesLengths, DefaultIsTwentyWithinTheRange)
 {
     const auto lengthsOf = [](std::u32string_view text) {
         const TSiteRules rules = Rules(text);
         TRulesAlphabet alphabet;
         TRulesLengths lengths;
-        EXPECT_FALSE(BuildRulesAlphabet(rules, {}, kLimit, alphabet));
+        EXPECT_FALSE(BuildRulesAlphabet(rules, {}, alphabet));
         EXPECT_FALSE(RulesLengths(rules, alphabet, kLimit, lengths));
         return lengths;
     };
     EXPECT_EQ(lengthsOf(U"").Default, 20);
     EXPECT_EQ(lengthsOf(U"minlength: 8; maxlength: 16").Default, 16);
     EXPECT_EQ(lengthsOf(U"minlength: 32").Default, 32);
-    EXPECT_EQ(lengthsOf(U"maxlength: 200").Longest, kLimit);
+    EXPECT_EQ(lengthsOf(U"maxlength: 200").Longest, 200);
+    EXPECT_EQ(lengthsOf(U"maxlength: 2000").Longest, kLimit);
     EXPECT_EQ(lengthsOf(U"required: [a]; required: [b]; required: [c]").Shortest, 3);
 }
 
@@ -343,7 +412,7 @@ TEST(RulesLengths, ALengthOutsideTheRangeIsRefused)
         Rules(U"required: upper; required: digit; minlength: 6; maxlength: 10");
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
-    ASSERT_FALSE(BuildRulesAlphabet(rules, {}, kLimit, alphabet));
+    ASSERT_FALSE(BuildRulesAlphabet(rules, {}, alphabet));
     ASSERT_FALSE(RulesLengths(rules, alphabet, kLimit, lengths));
     EXPECT_FALSE(CheckRulesLength(rules, alphabet, lengths, 8));
     EXPECT_EQ(CheckRulesLength(rules, alphabet, lengths, 1)->Kind, K::TooFewCharacters);
@@ -356,7 +425,7 @@ TEST(RulesLengthForBits, FindsTheShortestLengthThatReachesTheFloor)
     const TSiteRules rules = Rules(U"allowed: digit; maxlength: 30");
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
-    ASSERT_FALSE(BuildRulesAlphabet(rules, {}, kLimit, alphabet));
+    ASSERT_FALSE(BuildRulesAlphabet(rules, {}, alphabet));
     ASSERT_FALSE(RulesLengths(rules, alphabet, kLimit, lengths));
     // 10^k reaches 40 bits first at k = 13 (43.2 bits; 12 gives 39.9).
     EXPECT_EQ(RulesLengthForBits(alphabet, lengths, 40).Length, 13);

@@ -2,6 +2,7 @@
 // The site rules reader: what a rules text comes to, and each refusal with its cause and place.
 #include "generator/SiteRules.h"
 #include "tests/generator/PasswordOptions.h"
+#include "tests/generator/StandInUnicode.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@ TSiteRules Parsed(std::u32string_view text)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    EXPECT_TRUE(ParseSiteRules(text, rules, problem)) << DescribeRulesProblem(problem);
+    EXPECT_TRUE(ParseSiteRules(text, StandInUnicode, rules, problem))
+        << DescribeRulesProblem(problem);
     return rules;
 }
 
@@ -63,13 +65,26 @@ TEST(SiteRules, NamedClassesHoldWhatTheirNamesSay)
     EXPECT_FALSE(NamedClass(U"special").Contains(U'/'));
     EXPECT_TRUE(NamedClass(U"special").Contains(U' '));
     EXPECT_EQ(NamedClass(U"ascii-printable").Size(), 95u);
-    const CCharSet unicode = NamedClass(U"unicode");
-    EXPECT_TRUE(unicode.Holds(NamedClass(U"ascii-printable")));
-    // Nothing that breaks a line, reorders text or is no character at all.
-    for (const char32_t c : {0x0A, 0x7F, 0x85, 0x2028, 0x202E, 0xD800, 0xE000, 0xFFFE, 0x1F600})
-        EXPECT_FALSE(unicode.Contains(c)) << std::hex << static_cast<unsigned>(c);
-    EXPECT_TRUE(unicode.Contains(0x00E9));
-    EXPECT_TRUE(unicode.Contains(0x4E2D));
+}
+
+TEST(SiteRules, UnicodeIsTheCallersClassAskedForOnce)
+{
+    int asked = 0;
+    const auto unicode = [&asked] {
+        ++asked;
+        return StandInUnicode();
+    };
+    TSiteRules rules;
+    TRulesProblem problem;
+    ASSERT_TRUE(ParseSiteRules(U"required: digit; allowed: lower", unicode, rules, problem));
+    EXPECT_EQ(asked, 0);
+    ASSERT_TRUE(
+        ParseSiteRules(U"required: Unicode; allowed: unicode, [a]", unicode, rules, problem));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(rules.Required[0].Members(), StandInUnicode());
+    // Without the caller's tables the class is unknown.
+    ASSERT_FALSE(ParseSiteRules(U"allowed: unicode", {}, rules, problem));
+    EXPECT_EQ(problem.Kind, TRulesProblem::EKind::UnknownClass);
 }
 
 struct RefusalCase {
@@ -87,7 +102,7 @@ TEST_P(SiteRulesRefusal, NamesTheCauseAndThePlace)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    ASSERT_FALSE(ParseSiteRules(GetParam().text, rules, problem));
+    ASSERT_FALSE(ParseSiteRules(GetParam().text, StandInUnicode, rules, problem));
     EXPECT_EQ(problem.Kind, GetParam().kind) << DescribeRulesProblem(problem);
     EXPECT_EQ(problem.Offset, GetParam().offset) << DescribeRulesProblem(problem);
 }
@@ -119,7 +134,7 @@ TEST(SiteRules, DescribesAProblemWithItsPlaceCountedFromOne)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    ASSERT_FALSE(ParseSiteRules(U"required: upper, digits", rules, problem));
+    ASSERT_FALSE(ParseSiteRules(U"required: upper, digits", StandInUnicode, rules, problem));
     EXPECT_EQ(DescribeRulesProblem(problem), "unknown class 'digits' at character 18");
 }
 

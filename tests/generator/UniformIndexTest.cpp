@@ -52,10 +52,15 @@ TEST_P(UniformIndexExhaustive, EveryIndexEquallyOftenAndSurplusSkipped)
         ASSERT_EQ(hits[i], perIndex) << "index " << i;
     EXPECT_EQ(random.Served(), perIndex * bound * width);
 
-    // The counter now walks the surplus values and then wraps to 0: the next index drawn must
-    // come from that 0, after every surplus value was read and rejected.
-    EXPECT_EQ(uniform.Draw(random), 0u);
-    EXPECT_EQ(random.Served(), (rawCount + 1) * width);
+    // Every surplus value is read and rejected: the index comes from the raw value after it, 0.
+    for (std::uint64_t raw = perIndex * bound; raw < rawCount; ++raw) {
+        std::vector<std::uint8_t> bytes(2 * width, 0);
+        for (unsigned i = 0; i < width; ++i)
+            bytes[i] = static_cast<std::uint8_t>(raw >> (8 * (width - 1 - i)));
+        CScriptedRandom scripted(bytes);
+        ASSERT_EQ(uniform.Draw(scripted), 0u) << "raw value " << raw;
+        ASSERT_EQ(scripted.Served(), bytes.size()) << "raw value " << raw;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, UniformIndexExhaustive,

@@ -144,6 +144,10 @@ TEST(WordList, RefusesWithTheLine)
          "x\n" +
              good,
          TWordList::EError::ControlCharacter, 1},
+        {"LINE SEPARATOR inside a word", "ap\xE2\x80\xA8ple\n" + good,
+         TWordList::EError::ControlCharacter, 1},
+        {"PARAGRAPH SEPARATOR inside a word", good + "ap\xE2\x80\xA9ple\n",
+         TWordList::EError::ControlCharacter, 1101},
         {"1,023 distinct words", NumberedWords(1023), TWordList::EError::TooFewWords, 0},
         {"1,023 distinct words, repeated", NumberedWords(1023) + NumberedWords(1023),
          TWordList::EError::TooFewWords, 0},
@@ -182,6 +186,34 @@ TEST_F(WordListFile, ReadsARegularFileAsItsText)
     ASSERT_EQ(list.Error, TWordList::EError::None);
     EXPECT_EQ(list.Words.Size(), 1025u);
     EXPECT_EQ(list.Words[0], u"abacus");
+}
+
+// A list of several mebibytes is read in pieces: what it gives is what its text gives, lines
+// that cross from one piece to the next included, and a refusal names the same line.
+TEST_F(WordListFile, ReadsALargeFileInPiecesAsItsText)
+{
+    std::string padded;
+    // Lines of 997 bytes cross every mebibyte boundary somewhere inside a word.
+    for (int i = 0; i < 3000; ++i)
+        padded += std::to_string(i) + "\t" + std::string(990 - std::to_string(i).size(), 'a') +
+                  std::to_string(i) + "\n";
+    padded += "\xEF\xBB\xBF" + NumberedWords(1024) + "last";
+    const auto path = m_Folder / "large.txt";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" << padded;
+    ASSERT_GT(std::filesystem::file_size(path), std::size_t{2} << 20);
+    const TWordList read = ReadWordList(path, NoChange);
+    const TWordList parsed = ParseWordList("\xEF\xBB\xBF" + padded, NoChange);
+    ASSERT_EQ(read.Error, TWordList::EError::None);
+    ASSERT_EQ(read.Words.Size(), parsed.Words.Size());
+    EXPECT_EQ(read.Words.Size(), 3000u + 1024u + 1u);
+    for (std::size_t k = 0; k < read.Words.Size(); ++k)
+        ASSERT_EQ(read.Words[k], parsed.Words[k]) << k;
+    EXPECT_EQ(read.Words[read.Words.Size() - 1], u"last");
+
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\nx\x01y\n";
+    const TWordList refused = ReadWordList(path, NoChange);
+    EXPECT_EQ(refused.Error, TWordList::EError::ControlCharacter);
+    EXPECT_EQ(refused.Line, 3000u + 1024u + 2u);
 }
 
 TEST_F(WordListFile, RefusesWhatIsNoRegularFileAtOnce)
