@@ -27,7 +27,9 @@ TReadFailure NotOurs(const QString& argument, const QString& known = {})
     if (!known.isEmpty())
         parser.addOption(QCommandLineOption(known));
     parser.parse({QStringLiteral("KeyWr"), argument});
-    return {TReadFailure::EKind::NotOurs, parser.errorText()};
+    //: after an unknown option, Qt's text before it
+    return {TReadFailure::EKind::NotOurs,
+            parser.errorText() + u' ' + CommandLine::tr("See --help for the options.")};
 }
 
 TReadFailure MissingValue(const QString& argument)

@@ -46,8 +46,10 @@ constexpr std::array kRows{
                QT_TRANSLATE_NOOP("CommandLine", "Characters per password, 1 to %1."), 0, 0},
     TOptionRow{Classes, u"classes", EOptionKind::Drawing, "ulns",
                //: --help: --classes; the letters stay
-               QT_TRANSLATE_NOOP("CommandLine", "Character classes, any of u (upper case), l "
-                                                "(lower case), n (numerals), s (special symbols)."),
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "Character classes, any of u (upper case, A to Z), l (lower "
+                                 "case, a to z), n (numerals, 0 to 9), s (special symbols, "
+                                 "~!@#$%^&*()-,.=+<>)."),
                0, 0},
     TOptionRow{Own, u"own", EOptionKind::Drawing,
                //: --help: what --own takes

@@ -85,8 +85,20 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, T
 {
     TSiteRules rules;
     TRulesProblem problem;
-    if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), rules, problem))
+    const QString text = given.Value(EOption::Rules);
+    if (!ParseSiteRules(text.toStdU32String(), rules, problem))
         return Unusable(RulesProblemText(problem));
+    // The syntax passes over properties of other names, so the run goes on; a misspelt name is
+    // said once, whichever pass of the rooms reads it first.
+    if (text != m_Warned) {
+        m_Warned = text;
+        for (const TRulesUnknownProperty& unknown : rules.Unknown) {
+            //: warning: %1 the property's name
+            PrintError(AtCharacter(CommandLine::tr("unknown property '%1' passed over")
+                                       .arg(QString::fromStdU32String(unknown.Name)),
+                                   unknown.Offset));
+        }
+    }
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
     std::optional<TRulesProblem> refused =
@@ -100,7 +112,7 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, T
     if (given.IsSet(EOption::Length)) {
         length = command.Options.LengthValue;
         if (const auto outside = CheckRulesLength(rules, alphabet, lengths, length))
-            return Unusable(RulesProblemText(*outside));
+            return Unusable(RulesProblemText(*outside, &lengths));
     } else if (bits) {
         const TLengthForBits found = RulesLengthForBits(alphabet, lengths, *bits);
         if (found.Length == 0)

@@ -47,6 +47,7 @@ struct TRulesProblem {
         ExpectedNumber,     // Word: what stands there
         NumberTooLarge,     // Word: the number
         ZeroConsecutive,    // max-consecutive: 0
+        ZeroMaxLength,      // maxlength: 0
         ExpectedSeparator,  // Word: the character after a value
         MinAboveMax,        // Number: the maxlength in force
         TooLong,            // Number: the longest length there can be
@@ -76,6 +77,13 @@ struct TRulesGroup {
     CCharSet Members() const;
 };
 
+// A property of a name this reader does not know, passed over: a misspelt name changes nothing,
+// so the caller may say so.
+struct TRulesUnknownProperty {
+    std::u32string Name;  // in lower case
+    std::size_t Offset = 0;
+};
+
 struct TSiteRules {
     std::optional<int> MinLength;
     std::size_t MinLengthOffset = 0;
@@ -85,6 +93,7 @@ struct TSiteRules {
     std::size_t MaxConsecutiveOffset = 0;
     std::vector<TRulesGroup> Required;
     std::vector<TRulesGroup> Allowed;  // every allowed property
+    std::vector<TRulesUnknownProperty> Unknown;
 };
 
 // Parses text; on failure problem says why and where.
@@ -92,8 +101,5 @@ bool ParseSiteRules(std::u32string_view text, TSiteRules& rules, TRulesProblem& 
 
 // The built-in classes by name (lower case), empty for an unknown name.
 CCharSet NamedClass(std::u32string_view name);
-
-// English for people: "unknown class 'digits' at character 12".
-std::string DescribeRulesProblem(const TRulesProblem& problem);
 
 }  // namespace kw

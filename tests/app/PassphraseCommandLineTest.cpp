@@ -288,7 +288,7 @@ TEST_F(Passphrases, RefusalsSayWhyOnOneLineAndPrintNothing)
          {"--words", "3", "--word-list", File("hyphens", NumberedWords(1100) + "w0001-w0002\n"),
           "--separator", "-"},
          2,
-         "choose a separator that no word holds"},
+         "the word 'w0001-w0002' holds the separator '-'"},
         {"every numeral in the words",
          {"--words", "3", "--word-list", allNumerals, "--every-class"},
          2,

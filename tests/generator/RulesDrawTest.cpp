@@ -27,7 +27,8 @@ TSiteRules Rules(std::u32string_view text)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    EXPECT_TRUE(ParseSiteRules(text, rules, problem)) << DescribeRulesProblem(problem);
+    EXPECT_TRUE(ParseSiteRules(text, rules, problem))
+        << static_cast<int>(problem.Kind) << " at " << problem.Offset;
     return rules;
 }
 
@@ -35,7 +36,7 @@ TRulesAlphabet Alphabet(std::u32string_view text, std::u32string_view excluded =
 {
     TRulesAlphabet alphabet;
     const auto problem = BuildRulesAlphabet(Rules(text), CCharSet::Of(excluded), kLimit, alphabet);
-    EXPECT_FALSE(problem) << DescribeRulesProblem(*problem);
+    EXPECT_FALSE(problem) << static_cast<int>(problem->Kind) << " at " << problem->Offset;
     return alphabet;
 }
 
@@ -297,8 +298,10 @@ TEST_P(RulesNoPassword, IsRefusedWithCauseAndPlace)
     if (!problem)
         problem = RulesLengths(rules, alphabet, kLimit, lengths);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->Kind, c.kind) << DescribeRulesProblem(*problem);
-    EXPECT_EQ(problem->Offset, c.offset) << DescribeRulesProblem(*problem);
+    EXPECT_EQ(problem->Kind, c.kind)
+        << static_cast<int>(problem->Kind) << " at " << problem->Offset;
+    EXPECT_EQ(problem->Offset, c.offset)
+        << static_cast<int>(problem->Kind) << " at " << problem->Offset;
 }
 
 const MeetingCase kNoPassword[] = {
