@@ -7,6 +7,8 @@
 #include "cli/WordListChoice.h"
 #include "generator/Utf16.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace kw {
@@ -49,8 +51,17 @@ std::optional<int> CPhraseOptions::Apply(const TGivenArguments& given, TCommand&
         //: error
         return Unusable(CommandLine::tr("--word-list needs a name or a file"));
     }
+    const TWordListChoice choice = ChooseWordList(listGiven);
+    // A bare word that names no file was meant as a list's name.
+    if (choice.Name.isEmpty() && !listGiven.isEmpty() && !listGiven.contains(u'/') &&
+        !listGiven.contains(u'.') && !QFileInfo::exists(listGiven)) {
+        //: error: %1 the name given, %2 the names there are
+        return Unusable(CommandLine::tr("no word list is named '%1': the names are %2, and "
+                                        "./%1 names a file")
+                            .arg(listGiven, WordListNames()));
+    }
     TWords list;
-    if (const std::optional<int> exit = ReadChosenWordList(ChooseWordList(listGiven), list))
+    if (const std::optional<int> exit = ReadChosenWordList(choice, list))
         return exit;
     command.Source = std::make_unique<CPhraseSource>(std::move(list), std::move(options));
     return std::nullopt;

@@ -679,6 +679,11 @@ Exit-Codes:
         <extracomment>warning: %1 the property&apos;s name</extracomment>
         <translation>unbekannte Eigenschaft „%1“ übergangen</translation>
     </message>
+    <message>
+        <source>no word list is named &apos;%1&apos;: the names are %2, and ./%1 names a file</source>
+        <extracomment>error: %1 the name given, %2 the names there are</extracomment>
+        <translation>es gibt keine Wortliste namens „%1“: die Namen sind %2, und ./%1 nennt eine Datei</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -679,6 +679,11 @@ Codes de sortie :
         <extracomment>warning: %1 the property&apos;s name</extracomment>
         <translation>propriété inconnue « %1 » ignorée</translation>
     </message>
+    <message>
+        <source>no word list is named &apos;%1&apos;: the names are %2, and ./%1 names a file</source>
+        <extracomment>error: %1 the name given, %2 the names there are</extracomment>
+        <translation>aucune liste de mots ne s&apos;appelle « %1 » : les noms sont %2, et ./%1 désigne un fichier</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -390,6 +390,46 @@ TEST_F(Presets, AWordListIsStoredByItsAbsolutePath)
         << gone.Err;
 }
 
+// The exit status of a run whose stdout is a pipe that no one reads, as `| head -0` leaves it;
+// -1 when a signal ended the run.
+int RunIntoClosedPipe(const std::vector<std::string>& args, const fs::path& config)
+{
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        std::abort();
+    ::close(pipe[0]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe[1], STDOUT_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(KW_PROGRAM)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(KW_PROGRAM, argv.data());
+        ::_exit(127);
+    }
+    ::close(pipe[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One rule for every output: a reader that has gone ends the run quietly, never by SIGPIPE.
+TEST_F(Presets, EveryOutputEndsQuietlyWhenItsReaderHasGone)
+{
+    ASSERT_EQ(Run({"--save-preset", "p", "--length", "5"}).Exit, 0);
+    const std::vector<std::vector<std::string>> runs{
+        {"--generate", "5"}, {"--strength"}, {"--help"},
+        {"--version"},       {"--presets"},  {"--save-preset", "q", "--length", "6"}};
+    for (const std::vector<std::string>& args : runs)
+        EXPECT_EQ(RunIntoClosedPipe(args, m_Config), 0) << args[0];
+    // Stored all the same.
+    EXPECT_NE(Run({"--presets"}).Out.find("q: --length 6"), std::string::npos);
+}
+
 TEST_F(Presets, AFileThatCannotBeWrittenIsReported)
 {
     // The settings folder is a file: nothing can be stored below it, whoever runs the test.
