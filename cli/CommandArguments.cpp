@@ -122,18 +122,34 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
             return NotANumber(OptionFlag(EOption::Generate), given.Others[0], kMaxQuantity);
         command.Quantity = *quantity;
     }
-    if (presetAsked) {
-        // What the preset's own options cannot do is told as the preset's.
-        TCommand alone;
-        alone.Options = command.Options;
+    // A refusal that the preset's own options make alone is told as the preset's. Its options
+    // are tried alone only then, so that a run that works reads its word list once.
+    const TPasswordOptions storedOptions = command.Options;
+    std::optional<int> exit;
+    QStringList errors;
+    {
+        const CHeldErrors held;
+        exit = ApplyRooms(given, command);
+        errors = held.Lines();
+    }
+    if (exit && presetAsked) {
+        const CHeldErrors held;
         const CErrorSource source(OptionFlag(EOption::Preset) + u' ' +
                                   ShellLine({given.Value(EOption::Preset)}));
+        TCommand alone;
+        alone.Options = storedOptions;
+        std::optional<int> aloneExit;
         if (const std::optional<QString> refused = RefusedTogether(fromPreset.Given()))
-            return Unusable(*refused);
-        if (const std::optional<int> exit = ApplyRooms(fromPreset, alone))
-            return exit;
+            aloneExit = Unusable(*refused);
+        else
+            aloneExit = ApplyRooms(fromPreset, alone);
+        if (aloneExit) {
+            exit = aloneExit;
+            errors = held.Lines();
+        }
     }
-    if (const std::optional<int> exit = ApplyRooms(given, command))
+    WriteErrorLines(errors);
+    if (exit)
         return exit;
     if (save)
         return m_Presets.Save(given, presets, onlySave);

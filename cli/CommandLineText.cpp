@@ -51,6 +51,12 @@ QString& ErrorSource()
     return source;
 }
 
+QStringList*& HeldLines()
+{
+    static QStringList* held = nullptr;
+    return held;
+}
+
 }  // namespace
 
 CErrorSource::CErrorSource(const QString& source) : m_Before(ErrorSource())
@@ -63,12 +69,32 @@ CErrorSource::~CErrorSource()
     ErrorSource() = m_Before;
 }
 
+CHeldErrors::CHeldErrors() : m_Before(HeldLines())
+{
+    HeldLines() = &m_Lines;
+}
+
+CHeldErrors::~CHeldErrors()
+{
+    HeldLines() = m_Before;
+}
+
+void WriteErrorLines(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        std::fputs((line + u'\n').toUtf8().constData(), stderr);
+}
+
 void PrintError(const QString& message)
 {
     const QString& source = ErrorSource();
-    const QString line = QStringLiteral("KeyWr: ") +
-                         (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message;
-    std::fputs((Escaped(line) + u'\n').toUtf8().constData(), stderr);
+    const QString line =
+        Escaped(QStringLiteral("KeyWr: ") +
+                (source.isEmpty() ? QString() : source + QStringLiteral(": ")) + message);
+    if (QStringList* held = HeldLines())
+        held->append(line);
+    else
+        WriteErrorLines({line});
 }
 
 int Unusable(const QString& message)

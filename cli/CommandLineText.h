@@ -43,6 +43,24 @@ private:
     QString m_Before;
 };
 
+// Keeps the lines PrintError writes while it lives, for the caller to write or drop.
+class CHeldErrors {
+public:
+    CHeldErrors();
+    ~CHeldErrors();
+    CHeldErrors(const CHeldErrors&) = delete;
+    CHeldErrors& operator=(const CHeldErrors&) = delete;
+
+    const QStringList& Lines() const { return m_Lines; }
+
+private:
+    QStringList* m_Before;
+    QStringList m_Lines;
+};
+
+// Writes lines that PrintError made, each with its line end, to stderr.
+void WriteErrorLines(const QStringList& lines);
+
 // Prints message and gives the exit code of an option or value that cannot be used.
 int Unusable(const QString& message);
 
