@@ -109,8 +109,15 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
         //: error: %1 the argument
         return Unusable(CommandLine::tr("unexpected argument '%1'").arg(given.Others.back()));
     }
-    if (const std::optional<QString> refused = RefusedTogether(given.Given()))
-        return Unusable(*refused);
+    // What the preset's own options cannot do is told as the preset's.
+    const auto presetSource = [&] {
+        return OptionFlag(EOption::Preset) + u' ' + ShellLine({given.Value(EOption::Preset)});
+    };
+    if (const std::optional<QString> refused = RefusedTogether(given.Given())) {
+        const std::optional<QString> own = RefusedTogether(fromPreset.Given());
+        const CErrorSource source(own ? presetSource() : QString());
+        return Unusable(own.value_or(*refused));
+    }
 
     CKeyWrSettings stored;
     stored.Load(profile);
@@ -122,8 +129,8 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
             return NotANumber(OptionFlag(EOption::Generate), given.Others[0], kMaxQuantity);
         command.Quantity = *quantity;
     }
-    // A refusal that the preset's own options make alone is told as the preset's. Its options
-    // are tried alone only then, so that a run that works reads its word list once.
+    // The preset's options are tried alone only when the run is refused, so that a run that
+    // works reads its word list once.
     const TPasswordOptions storedOptions = command.Options;
     std::optional<int> exit;
     QStringList errors;
@@ -134,15 +141,10 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
     }
     if (exit && presetAsked) {
         const CHeldErrors held;
-        const CErrorSource source(OptionFlag(EOption::Preset) + u' ' +
-                                  ShellLine({given.Value(EOption::Preset)}));
+        const CErrorSource source(presetSource());
         TCommand alone;
         alone.Options = storedOptions;
-        std::optional<int> aloneExit;
-        if (const std::optional<QString> refused = RefusedTogether(fromPreset.Given()))
-            aloneExit = Unusable(*refused);
-        else
-            aloneExit = ApplyRooms(fromPreset, alone);
+        const std::optional<int> aloneExit = ApplyRooms(fromPreset, alone);
         if (aloneExit) {
             exit = aloneExit;
             errors = held.Lines();
