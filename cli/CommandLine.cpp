@@ -83,8 +83,9 @@ int RunCommandLine(int argc, char* argv[])
         PrintError(CommandLine::tr("no password can be made: ") + *cause);
         return kExitUnusable;
     }
-    return command.Strength ? PrintStrength(*command.Source, command.ChosenLength)
-                            : PrintPasswords(*command.Source, command.Quantity);
+    return command.Strength
+               ? PrintStrength(*command.Source, command.ChosenLength, command.ChosenWords)
+               : PrintPasswords(*command.Source, command.Quantity);
 }
 
 }  // namespace kw

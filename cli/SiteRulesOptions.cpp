@@ -62,6 +62,10 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
                                 .arg(text));
         }
     }
+    command.Bits = bits;
+    // Of words, the passphrase room chooses the count.
+    if (given.IsSet(EOption::Words))
+        return std::nullopt;
     if (given.IsSet(EOption::Rules))
         return ApplyRules(given, command, bits);
     if (!bits)

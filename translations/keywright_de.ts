@@ -612,11 +612,6 @@ Exit-Codes:
 </translation>
     </message>
     <message>
-        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
-        <extracomment>--help: --words; %1 the most</extracomment>
-        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort.</translation>
-    </message>
-    <message>
         <source>--rules takes the place of %1; only --length, --exclude and --bits go with it</source>
         <extracomment>error: %1 the option given beside --rules</extracomment>
         <translation>--rules tritt an die Stelle von %1; nur --length, --exclude und --bits passen dazu</translation>
@@ -683,6 +678,26 @@ Exit-Codes:
         <source>no word list is named &apos;%1&apos;: the names are %2, and ./%1 names a file</source>
         <extracomment>error: %1 the name given, %2 the names there are</extracomment>
         <translation>es gibt keine Wortliste namens „%1“: die Namen sind %2, und ./%1 nennt eine Datei</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen; ohne N, neben --bits, die wenigsten Wörter, die B Bit erreichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort.</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it; the best guessing floor is %3 bits</source>
+        <extracomment>error: %1 the bits asked for, %2 the most words, %3 their guessing floor</extracomment>
+        <translation>--bits %1: keine Anzahl von Wörtern bis %2 erreicht das; die beste Ratesicherheit ist %3 Bit</translation>
+    </message>
+    <message>
+        <source>--words needs a count, or --bits to choose it</source>
+        <extracomment>error</extracomment>
+        <translation>--words braucht eine Anzahl, oder --bits, das sie wählt</translation>
+    </message>
+    <message>
+        <source>--bits chooses the count of words: give --words without one</source>
+        <extracomment>error</extracomment>
+        <translation>--bits wählt die Anzahl der Wörter: --words ohne Anzahl angeben</translation>
     </message>
 </context>
 <context>

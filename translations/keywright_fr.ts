@@ -612,11 +612,6 @@ Codes de sortie :
 </translation>
     </message>
     <message>
-        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
-        <extracomment>--help: --words; %1 the most</extracomment>
-        <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard.</translation>
-    </message>
-    <message>
         <source>--rules takes the place of %1; only --length, --exclude and --bits go with it</source>
         <extracomment>error: %1 the option given beside --rules</extracomment>
         <translation>--rules remplace %1 ; seuls --length, --exclude et --bits vont avec</translation>
@@ -683,6 +678,26 @@ Codes de sortie :
         <source>no word list is named &apos;%1&apos;: the names are %2, and ./%1 names a file</source>
         <extracomment>error: %1 the name given, %2 the names there are</extracomment>
         <translation>aucune liste de mots ne s&apos;appelle « %1 » : les noms sont %2, et ./%1 désigne un fichier</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères ; sans N, avec --bits, le moins de mots qui atteignent B bits. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard.</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it; the best guessing floor is %3 bits</source>
+        <extracomment>error: %1 the bits asked for, %2 the most words, %3 their guessing floor</extracomment>
+        <translation>--bits %1 : aucun nombre de mots jusqu&apos;à %2 ne l&apos;atteint ; le meilleur plancher de devinette est de %3 bits</translation>
+    </message>
+    <message>
+        <source>--words needs a count, or --bits to choose it</source>
+        <extracomment>error</extracomment>
+        <translation>--words demande un nombre, ou --bits pour le choisir</translation>
+    </message>
+    <message>
+        <source>--bits chooses the count of words: give --words without one</source>
+        <extracomment>error</extracomment>
+        <translation>--bits choisit le nombre de mots : donnez --words sans nombre</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,9 @@ TEST(GivenArguments, AValueIsNeverTakenForAnOption)
          {"--strength", "--", "--length", "8"},
          "--strength |--length 8"},
         {"-h is --help", {"-h"}, "--help |"},
+        {"--words takes a count only where one stands",
+         {"--words", "--bits", "60", "--words=", "--words", "5"},
+         "--words= --bits=60 --words= --words=5 |"},
     };
     for (const auto& row : rows) {
         TGivenArguments given;
@@ -179,8 +182,8 @@ TEST(OptionTable, AnOptionGivenBesideAPresetTakesThePlaceOfTheStoredOnesItCannot
     } rows[] = {
         {"rules: the class options and the words go, the length and exclusions stay",
          OptionSet(Rules), "--length --exclude "},
-        {"bits: the length goes", OptionSet(Bits),
-         "--classes --pronounce --every-class --exclude --own "},
+        {"bits: the length goes, the words stay (it chooses their count)", OptionSet(Bits),
+         "--classes --pronounce --words --separator --every-class --exclude --own "},
         {"a class option: the words and their separator go", OptionSet(Classes),
          "--length --classes --pronounce --every-class --exclude --own "},
         {"words: every character option goes, every class stays", OptionSet(Words),
