@@ -5,6 +5,7 @@
 #include "cli/PasswordSource.h"
 
 #include <memory>
+#include <optional>
 
 namespace kw {
 
@@ -19,6 +20,10 @@ struct TCommand {
     std::unique_ptr<IPasswordSource> Source;
     // The length --bits chose, which --strength names; 0 without --bits.
     int ChosenLength = 0;
+    // --bits, for the passphrase room to choose the count of words.
+    std::optional<double> Bits;
+    // The count of words --bits chose, which --strength names; 0 without.
+    int ChosenWords = 0;
 };
 
 }  // namespace kw

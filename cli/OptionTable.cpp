@@ -18,9 +18,10 @@ namespace {
 
 using enum EOption;
 
-// The options that make passwords of characters, which words do not reach.
+// The options that make passwords of characters, which words do not reach. --bits reaches both:
+// of words it chooses the count.
 constexpr TOptionSet kCharacterOptions =
-    OptionSet(Length, Classes, Own, ExcludeDubious, Pronounce, Rules, Exclude, Bits);
+    OptionSet(Length, Classes, Own, ExcludeDubious, Pronounce, Rules, Exclude);
 // What a passphrase is made of; the last three go with --words only.
 constexpr TOptionSet kWordOptions = OptionSet(Words, WordList, Separator, Capitalize);
 
@@ -47,8 +48,10 @@ constexpr std::array kRows{
                QT_TRANSLATE_NOOP("CommandLine", "Characters per password, 1 to %1."), 0, 0},
     TOptionRow{Classes, u"classes", EOptionKind::Drawing, "ulns",
                //: --help: --classes; the letters stay
-               QT_TRANSLATE_NOOP("CommandLine", "Character classes, any of u (upper case), l "
-                                                "(lower case), n (numerals), s (special symbols)."),
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "Character classes, any of u (upper case, A to Z), l (lower "
+                                 "case, a to z), n (numerals, 0 to 9), s (special symbols, "
+                                 "~!@#$%^&*()-,.=+<>)."),
                0, 0},
     TOptionRow{Own, u"own", EOptionKind::Drawing,
                //: --help: what --own takes
@@ -101,7 +104,8 @@ constexpr std::array kRows{
                //: --help: --words; %1 the most
                QT_TRANSLATE_NOOP("CommandLine",
                                  "Passphrases of N words, 1 to %1, each drawn at random from a "
-                                 "word list, in place of passwords of characters. With "
+                                 "word list, in place of passwords of characters; without N, "
+                                 "beside --bits, the fewest words that reach B bits. With "
                                  "--every-class, a numeral and a special symbol more, each after "
                                  "a word drawn at random."),
                kCharacterOptions, 0},

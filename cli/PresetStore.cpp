@@ -78,17 +78,4 @@ bool CPresetStore::Remove(const QString& name)
     return m_Profile.RemoveEntry(kSection, name);
 }
 
-QString ShellLine(const QStringList& arguments)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:=,+@%-]+$"));
-    QStringList quoted;
-    for (const QString& argument : arguments) {
-        if (plain.match(argument).hasMatch())
-            quoted << argument;
-        else
-            quoted << u'\'' + QString(argument).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-    }
-    return quoted.join(u' ');
-}
-
 }  // namespace kw

@@ -40,7 +40,4 @@ private:
     mutable CIniProfile m_Profile;
 };
 
-// The arguments on one line, quoted where a shell would need it.
-QString ShellLine(const QStringList& arguments);
-
 }  // namespace kw

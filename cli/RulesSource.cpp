@@ -5,7 +5,7 @@
 
 namespace kw {
 
-QString RulesProblemText(const TRulesProblem& p)
+QString RulesProblemText(const TRulesProblem& p, const TRulesLengths* lengths)
 {
     using K = TRulesProblem::EKind;
     const QString word = QString::fromStdU32String(p.Word);
@@ -54,6 +54,10 @@ QString RulesProblemText(const TRulesProblem& p)
         //: --rules
         cause = CommandLine::tr("max-consecutive must be at least 1");
         break;
+    case K::ZeroMaxLength:
+        //: --rules
+        cause = CommandLine::tr("maxlength must be at least 1");
+        break;
     case K::ExpectedSeparator:
         //: --rules: %1 the character found
         cause = CommandLine::tr("';' is missing before '%1'").arg(word);
@@ -71,8 +75,9 @@ QString RulesProblemText(const TRulesProblem& p)
         cause = CommandLine::tr("--exclude leaves no character of '%1'").arg(word);
         break;
     case K::TooFewCharacters:
-        //: --rules: %1 the fewest characters that hold every required group
-        cause = CommandLine::tr("the required groups need at least %1 characters").arg(p.Number);
+        //: --rules: %n the fewest characters that hold every required group
+        cause =
+            CommandLine::tr("the required groups need at least %n characters", nullptr, p.Number);
         break;
     case K::NoRunPossible:
         //: --rules
@@ -84,12 +89,25 @@ QString RulesProblemText(const TRulesProblem& p)
         cause = CommandLine::tr("too many overlapping required groups to count exactly");
         break;
     case K::LengthOutside:
-        //: --rules: %1 the length asked for
-        cause = CommandLine::tr("the length %1 is outside what the rules allow").arg(p.Number);
+        if (lengths) {
+            //: --rules: %1 the length asked for, %2 to %3 the lengths the rules allow
+            cause = CommandLine::tr("the length %1 is outside what the rules allow, %2 to %3")
+                        .arg(p.Number)
+                        .arg(lengths->Shortest)
+                        .arg(lengths->Longest);
+        } else {
+            //: --rules: %1 the length asked for
+            cause = CommandLine::tr("the length %1 is outside what the rules allow").arg(p.Number);
+        }
         break;
     }
+    return AtCharacter(cause, p.Offset);
+}
+
+QString AtCharacter(const QString& cause, std::size_t offset)
+{
     //: error: %1 the cause, %2 where it stands in the rules, counted in characters from 1
-    return CommandLine::tr("--rules: %1 (at character %2)").arg(cause).arg(p.Offset + 1);
+    return CommandLine::tr("--rules: %1 (at character %2)").arg(cause).arg(offset + 1);
 }
 
 }  // namespace kw

@@ -63,6 +63,10 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
                                 .arg(text));
         }
     }
+    command.Bits = bits;
+    // Of words, the passphrase room chooses the count.
+    if (given.IsSet(EOption::Words))
+        return std::nullopt;
     if (given.IsSet(EOption::Rules))
         return ApplyRules(given, command, bits);
     if (!bits)
@@ -86,9 +90,20 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, T
 {
     TSiteRules rules;
     TRulesProblem problem;
-    if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), QtUnicodeMembers, rules,
-                        problem))
+    const QString text = given.Value(EOption::Rules);
+    if (!ParseSiteRules(text.toStdU32String(), QtUnicodeMembers, rules, problem))
         return Unusable(RulesProblemText(problem));
+    // The syntax passes over properties of other names, so the run goes on; a misspelt name is
+    // said once, whichever pass of the rooms reads it first.
+    if (text != m_Warned) {
+        m_Warned = text;
+        for (const TRulesUnknownProperty& unknown : rules.Unknown) {
+            //: warning: %1 the property's name
+            PrintError(AtCharacter(CommandLine::tr("unknown property '%1' passed over")
+                                       .arg(QString::fromStdU32String(unknown.Name)),
+                                   unknown.Offset));
+        }
+    }
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
     std::optional<TRulesProblem> refused =
@@ -102,7 +117,7 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, T
     if (given.IsSet(EOption::Length)) {
         length = command.Options.LengthValue;
         if (const auto outside = CheckRulesLength(rules, alphabet, lengths, length))
-            return Unusable(RulesProblemText(*outside));
+            return Unusable(RulesProblemText(*outside, &lengths));
     } else if (bits) {
         const TLengthForBits found = RulesLengthForBits(alphabet, lengths, *bits);
         if (found.Length == 0)

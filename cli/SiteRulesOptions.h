@@ -15,6 +15,8 @@ public:
 private:
     std::optional<int> ApplyRules(const TGivenArguments& given, TCommand& command,
                                   std::optional<double> bits);
+
+    QString m_Warned;  // the rules whose unknown properties were told
 };
 
 }  // namespace kw

@@ -64,7 +64,7 @@
     <message>
         <source>With --generate: how many passwords, 1 to %1 (default: the stored quantity).</source>
         <extracomment>--help: the count N; %1 the largest</extracomment>
-        <translation>Mit --generate: wie viele Passwörter, 1 bis %1 (Vorgabe: die gespeicherte Anzahl).</translation>
+        <translation>Mit --generate: wie viele Passwörter, 1 bis %1 (Standard: die gespeicherte Anzahl).</translation>
     </message>
     <message>
         <source>--generate and --strength cannot be combined</source>
@@ -135,11 +135,6 @@
         <source>Characters per password, 1 to %1.</source>
         <extracomment>--help: --length; %1 the largest</extracomment>
         <translation>Zeichen je Passwort, 1 bis %1.</translation>
-    </message>
-    <message>
-        <source>Character classes, any of u (upper case), l (lower case), n (numerals), s (special symbols).</source>
-        <extracomment>--help: --classes; the letters stay</extracomment>
-        <translation>Zeichenklassen, beliebig aus u (Großbuchstaben), l (Kleinbuchstaben), n (Ziffern), s (Sonderzeichen).</translation>
     </message>
     <message>
         <source>Own symbols to draw from as well (spaces and commas are left out); empty for none.</source>
@@ -424,11 +419,6 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
         <translation>--exclude lässt von „%1“ kein Zeichen übrig</translation>
     </message>
     <message>
-        <source>the required groups need at least %1 characters</source>
-        <extracomment>--rules: %1 the fewest characters that hold every required group</extracomment>
-        <translation>die geforderten Gruppen brauchen mindestens %1 Zeichen</translation>
-    </message>
-    <message>
         <source>with one character to draw from, max-consecutive allows no password of the length asked for</source>
         <extracomment>--rules</extracomment>
         <translation>mit nur einem Zeichen zur Auswahl lässt max-consecutive kein Passwort der verlangten Länge zu</translation>
@@ -491,7 +481,7 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
     <message>
         <source>With --words: the list %1 (Debian&apos;s diceware and wfrench packages), or a file of one word a line (./NAME for a file of that name). Default: the list of your language, else English.</source>
         <extracomment>--help: --word-list; %1 the names</extracomment>
-        <translation>Mit --words: die Liste %1 (Debians Pakete diceware und wfrench) oder eine Datei mit einem Wort je Zeile (./NAME für eine Datei dieses Namens). Vorgabe: die Liste Ihrer Sprache, sonst Englisch.</translation>
+        <translation>Mit --words: die Liste %1 (Debians Pakete diceware und wfrench) oder eine Datei mit einem Wort je Zeile (./NAME für eine Datei dieses Namens). Standard: die Liste Ihrer Sprache, sonst Englisch.</translation>
     </message>
     <message>
         <source>NAME|FILE</source>
@@ -501,7 +491,7 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
     <message>
         <source>With --words: the text between the words (default a space; empty for none).</source>
         <extracomment>--help: --separator</extracomment>
-        <translation>Mit --words: der Text zwischen den Wörtern (Vorgabe ein Leerzeichen; leer für keinen).</translation>
+        <translation>Mit --words: der Text zwischen den Wörtern (standardmäßig ein Leerzeichen; leer für keinen).</translation>
     </message>
     <message>
         <source>TEXT</source>
@@ -622,11 +612,6 @@ Exit-Codes:
 </translation>
     </message>
     <message>
-        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
-        <extracomment>--help: --words; %1 the most</extracomment>
-        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort.</translation>
-    </message>
-    <message>
         <source>--rules takes the place of %1; only --length, --exclude and --bits go with it</source>
         <extracomment>error: %1 the option given beside --rules</extracomment>
         <translation>--rules tritt an die Stelle von %1; nur --length, --exclude und --bits passen dazu</translation>
@@ -640,6 +625,89 @@ Exit-Codes:
         <source>--generate %1 asks for more passwords than the %2 different ones these options can make</source>
         <extracomment>error: %1 the passwords asked for, %2 how many different ones the options make</extracomment>
         <translation>--generate %1 verlangt mehr Passwörter als die %2 verschiedenen, die diese Optionen erzeugen können</translation>
+    </message>
+    <message>
+        <source>See --help for the options.</source>
+        <extracomment>after an unknown option, Qt&apos;s text before it</extracomment>
+        <translation>Die Optionen nennt --help.</translation>
+    </message>
+    <message>
+        <source>Character classes, any of u (upper case, A to Z), l (lower case, a to z), n (numerals, 0 to 9), s (special symbols, ~!@#$%^&amp;*()-,.=+&lt;&gt;).</source>
+        <extracomment>--help: --classes; the letters stay</extracomment>
+        <translation>Zeichenklassen, beliebig aus u (Großbuchstaben, A bis Z), l (Kleinbuchstaben, a bis z), n (Ziffern, 0 bis 9), s (Sonderzeichen, ~!@#$%^&amp;*()-,.=+&lt;&gt;).</translation>
+    </message>
+    <message>
+        <source>the word &apos;%2&apos; holds the separator &apos;%1&apos;, so two different phrases could print the same text: choose a separator that no word holds</source>
+        <extracomment>why no passphrase can be made: %1 the separator, %2 a word of the list</extracomment>
+        <translation>das Wort „%2“ enthält das Trennzeichen „%1“, so könnten zwei verschiedene Passphrasen denselben Text ergeben: ein Trennzeichen wählen, das kein Wort enthält</translation>
+    </message>
+    <message>
+        <source>no preset is stored (store one with --save-preset)</source>
+        <extracomment>after --presets, on stderr</extracomment>
+        <translation>keine Vorgabe gespeichert (mit --save-preset eine speichern)</translation>
+    </message>
+    <message>
+        <source>--save-preset needs drawing options to store (see --help)</source>
+        <extracomment>error</extracomment>
+        <translation>--save-preset braucht Optionen zum Ziehen, die es speichern kann (siehe --help)</translation>
+    </message>
+    <message>
+        <source>Preset %1 replaced: %2</source>
+        <extracomment>after --save-preset: %1 the name, %2 the options stored in its place</extracomment>
+        <translation>Vorgabe %1 ersetzt: %2</translation>
+    </message>
+    <message>
+        <source>the preset %1 was stored, but saying so failed: %2</source>
+        <extracomment>error: %1 the preset&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>die Vorgabe %1 wurde gespeichert, die Bestätigung aber konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>maxlength must be at least 1</source>
+        <extracomment>--rules</extracomment>
+        <translation>maxlength muss mindestens 1 sein</translation>
+    </message>
+    <message numerus="yes">
+        <source>the required groups need at least %n characters</source>
+        <extracomment>--rules: %n the fewest characters that hold every required group</extracomment>
+        <translation>
+            <numerusform>die geforderten Gruppen brauchen mindestens %n Zeichen</numerusform>
+            <numerusform>die geforderten Gruppen brauchen mindestens %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the length %1 is outside what the rules allow, %2 to %3</source>
+        <extracomment>--rules: %1 the length asked for, %2 to %3 the lengths the rules allow</extracomment>
+        <translation>die Länge %1 liegt außerhalb dessen, was die Regeln erlauben, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>unknown property &apos;%1&apos; passed over</source>
+        <extracomment>warning: %1 the property&apos;s name</extracomment>
+        <translation>unbekannte Eigenschaft „%1“ übergangen</translation>
+    </message>
+    <message>
+        <source>no word list is named &apos;%1&apos;: the names are %2, and ./%1 names a file</source>
+        <extracomment>error: %1 the name given, %2 the names there are</extracomment>
+        <translation>es gibt keine Wortliste namens „%1“: die Namen sind %2, und ./%1 nennt eine Datei</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen; ohne N, neben --bits, die wenigsten Wörter, die B Bit erreichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort.</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it; the best guessing floor is %3 bits</source>
+        <extracomment>error: %1 the bits asked for, %2 the most words, %3 their guessing floor</extracomment>
+        <translation>--bits %1: keine Anzahl von Wörtern bis %2 erreicht das; die beste Ratesicherheit ist %3 Bit</translation>
+    </message>
+    <message>
+        <source>--words needs a count, or --bits to choose it</source>
+        <extracomment>error</extracomment>
+        <translation>--words braucht eine Anzahl, oder --bits, das sie wählt</translation>
+    </message>
+    <message>
+        <source>--bits chooses the count of words: give --words without one</source>
+        <extracomment>error</extracomment>
+        <translation>--bits wählt die Anzahl der Wörter: --words ohne Anzahl angeben</translation>
     </message>
 </context>
 <context>

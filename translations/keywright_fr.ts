@@ -137,11 +137,6 @@
         <translation>Caractères par mot de passe, de 1 à %1.</translation>
     </message>
     <message>
-        <source>Character classes, any of u (upper case), l (lower case), n (numerals), s (special symbols).</source>
-        <extracomment>--help: --classes; the letters stay</extracomment>
-        <translation>Classes de caractères, parmi u (majuscules), l (minuscules), n (chiffres), s (symboles spéciaux).</translation>
-    </message>
-    <message>
         <source>Own symbols to draw from as well (spaces and commas are left out); empty for none.</source>
         <extracomment>--help: --own</extracomment>
         <translation>Symboles personnels à tirer en plus (les espaces et les virgules sont ignorés) ; vide pour aucun.</translation>
@@ -424,11 +419,6 @@ les options ci-dessous modifient pour cette seule exécution. Seuls --save-prese
         <translation>--exclude ne laisse aucun caractère de « %1 »</translation>
     </message>
     <message>
-        <source>the required groups need at least %1 characters</source>
-        <extracomment>--rules: %1 the fewest characters that hold every required group</extracomment>
-        <translation>les groupes requis demandent au moins %1 caractères</translation>
-    </message>
-    <message>
         <source>with one character to draw from, max-consecutive allows no password of the length asked for</source>
         <extracomment>--rules</extracomment>
         <translation>avec un seul caractère à tirer, max-consecutive ne permet aucun mot de passe de la longueur demandée</translation>
@@ -622,11 +612,6 @@ Codes de sortie :
 </translation>
     </message>
     <message>
-        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
-        <extracomment>--help: --words; %1 the most</extracomment>
-        <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard.</translation>
-    </message>
-    <message>
         <source>--rules takes the place of %1; only --length, --exclude and --bits go with it</source>
         <extracomment>error: %1 the option given beside --rules</extracomment>
         <translation>--rules remplace %1 ; seuls --length, --exclude et --bits vont avec</translation>
@@ -640,6 +625,89 @@ Codes de sortie :
         <source>--generate %1 asks for more passwords than the %2 different ones these options can make</source>
         <extracomment>error: %1 the passwords asked for, %2 how many different ones the options make</extracomment>
         <translation>--generate %1 demande plus de mots de passe que les %2 différents que ces options peuvent produire</translation>
+    </message>
+    <message>
+        <source>See --help for the options.</source>
+        <extracomment>after an unknown option, Qt&apos;s text before it</extracomment>
+        <translation>Les options sont dans --help.</translation>
+    </message>
+    <message>
+        <source>Character classes, any of u (upper case, A to Z), l (lower case, a to z), n (numerals, 0 to 9), s (special symbols, ~!@#$%^&amp;*()-,.=+&lt;&gt;).</source>
+        <extracomment>--help: --classes; the letters stay</extracomment>
+        <translation>Classes de caractères, parmi u (majuscules, de A à Z), l (minuscules, de a à z), n (chiffres, de 0 à 9), s (symboles spéciaux, ~!@#$%^&amp;*()-,.=+&lt;&gt;).</translation>
+    </message>
+    <message>
+        <source>the word &apos;%2&apos; holds the separator &apos;%1&apos;, so two different phrases could print the same text: choose a separator that no word holds</source>
+        <extracomment>why no passphrase can be made: %1 the separator, %2 a word of the list</extracomment>
+        <translation>le mot « %2 » contient le séparateur « %1 », si bien que deux phrases différentes pourraient donner le même texte : choisissez un séparateur qu&apos;aucun mot ne contient</translation>
+    </message>
+    <message>
+        <source>no preset is stored (store one with --save-preset)</source>
+        <extracomment>after --presets, on stderr</extracomment>
+        <translation>aucun préréglage enregistré (en enregistrer un avec --save-preset)</translation>
+    </message>
+    <message>
+        <source>--save-preset needs drawing options to store (see --help)</source>
+        <extracomment>error</extracomment>
+        <translation>--save-preset demande des options de tirage à enregistrer (voir --help)</translation>
+    </message>
+    <message>
+        <source>Preset %1 replaced: %2</source>
+        <extracomment>after --save-preset: %1 the name, %2 the options stored in its place</extracomment>
+        <translation>Préréglage %1 remplacé : %2</translation>
+    </message>
+    <message>
+        <source>the preset %1 was stored, but saying so failed: %2</source>
+        <extracomment>error: %1 the preset&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>le préréglage %1 a été enregistré, mais la confirmation n&apos;a pas pu être écrite : %2</translation>
+    </message>
+    <message>
+        <source>maxlength must be at least 1</source>
+        <extracomment>--rules</extracomment>
+        <translation>maxlength doit valoir au moins 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the required groups need at least %n characters</source>
+        <extracomment>--rules: %n the fewest characters that hold every required group</extracomment>
+        <translation>
+            <numerusform>les groupes requis demandent au moins %n caractère</numerusform>
+            <numerusform>les groupes requis demandent au moins %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the length %1 is outside what the rules allow, %2 to %3</source>
+        <extracomment>--rules: %1 the length asked for, %2 to %3 the lengths the rules allow</extracomment>
+        <translation>la longueur %1 sort de ce que les règles permettent, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>unknown property &apos;%1&apos; passed over</source>
+        <extracomment>warning: %1 the property&apos;s name</extracomment>
+        <translation>propriété inconnue « %1 » ignorée</translation>
+    </message>
+    <message>
+        <source>no word list is named &apos;%1&apos;: the names are %2, and ./%1 names a file</source>
+        <extracomment>error: %1 the name given, %2 the names there are</extracomment>
+        <translation>aucune liste de mots ne s&apos;appelle « %1 » : les noms sont %2, et ./%1 désigne un fichier</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères ; sans N, avec --bits, le moins de mots qui atteignent B bits. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard.</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it; the best guessing floor is %3 bits</source>
+        <extracomment>error: %1 the bits asked for, %2 the most words, %3 their guessing floor</extracomment>
+        <translation>--bits %1 : aucun nombre de mots jusqu&apos;à %2 ne l&apos;atteint ; le meilleur plancher de devinette est de %3 bits</translation>
+    </message>
+    <message>
+        <source>--words needs a count, or --bits to choose it</source>
+        <extracomment>error</extracomment>
+        <translation>--words demande un nombre, ou --bits pour le choisir</translation>
+    </message>
+    <message>
+        <source>--bits chooses the count of words: give --words without one</source>
+        <extracomment>error</extracomment>
+        <translation>--bits choisit le nombre de mots : donnez --words sans nombre</translation>
     </message>
 </context>
 <context>
