@@ -194,10 +194,12 @@ QByteArray EscapedText(const QString& value)
             } else if (c < 0x80) {
                 bytes += char(c);
             } else {
-                // A surrogate pair is one character in UTF-8.
-                const qsizetype length = QChar::isHighSurrogate(c) && i + 1 < text.size() ? 2 : 1;
-                bytes += QStringView(text).mid(i, length).toUtf8();
-                i += length - 1;
+                // A surrogate pair is one character in UTF-8; half of one is left out.
+                const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+                                  text[i + 1].isLowSurrogate();
+                if (pair || !QChar::isSurrogate(c))
+                    bytes += QStringView(text).mid(i, pair ? 2 : 1).toUtf8();
+                i += pair ? 1 : 0;
             }
         }
     }
