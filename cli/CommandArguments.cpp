@@ -119,6 +119,9 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
                         QT_TRANSLATE_NOOP("CommandLine", "version"));
     }
 
+    // A settings file that exists but cannot be read is said so, never taken for an empty one.
+    if (const std::optional<int> exit = presets.Unreadable())
+        return exit;
     const bool generate = m_Parser.isSet(m_Generate);
     command.Strength = m_Parser.isSet(m_Strength);
     const QStringList drawing = DrawingArguments(options);
@@ -166,8 +169,11 @@ std::optional<int> CArguments::UsePreset(const CPresetStore& store, const QStrin
                                          QStringList& options)
 {
     const std::optional<CPresetStore::TPreset> preset = store.Find(name);
-    if (!preset)
+    if (!preset) {
+        if (const std::optional<int> exit = store.Unreadable())
+            return exit;
         return NoSuchPreset(name);
+    }
     if (!preset->Damage.isEmpty())
         return DamagedPreset(name, preset->Damage);
     // What a preset holds must be drawing options that the parser takes, whoever wrote it.

@@ -39,13 +39,6 @@ int BadName(const QString& name)
                         .arg(name));
 }
 
-int NotSaved(const QString& file)
-{
-    //: error: %1 the settings file
-    PrintError(CommandLine::tr("the preset could not be stored in %1").arg(file));
-    return kExitWriteFailed;
-}
-
 }  // namespace
 
 CPresetOptions::CPresetOptions()
@@ -120,7 +113,7 @@ std::optional<int> CPresetOptions::Manage(const QCommandLineParser& parser, CPre
             return BadName(name);
         if (!store.Find(name))
             return NoSuchPreset(name);
-        return store.Remove(name) ? kExitDone : NotSaved(store.FileName());
+        return store.Remove(name) ? kExitDone : store.NotStored();
     }
     QString lines;
     for (const CPresetStore::TPreset& preset : store.All()) {
@@ -144,7 +137,7 @@ std::optional<int> CPresetOptions::Save(const QCommandLineParser& parser, CPrese
     if (!CPresetStore::IsValidName(name))
         return BadName(name);
     if (!store.Save(name, drawing))
-        return NotSaved(store.FileName());
+        return store.NotStored();
     if (!nothingElse)
         return std::nullopt;
     //: after --save-preset: %1 the name, %2 the options stored

@@ -29,13 +29,23 @@ public:
 
     const QString& FileName() const { return m_Profile.FileName(); }
 
+    // Each reads the file once.
     std::vector<TPreset> All() const;
     std::optional<TPreset> Find(const QString& name) const;
     bool Save(const QString& name, const QStringList& arguments);
     bool Remove(const QString& name);
 
+    // Why the file, which exists, could not be read at the last read; then it holds no preset.
+    const std::optional<TFileError>& ReadError() const { return m_Profile.ReadError(); }
+    // Reads the file now: nullopt when it can be read or is missing, else kExitUnreadable
+    // after one line on stderr naming the file and the cause.
+    std::optional<int> Unreadable() const;
+    // After a failed Save or Remove: one line on stderr naming the file and the cause;
+    // kExitWriteFailed.
+    int NotStored() const;
+
 private:
-    TPreset Read(const QString& name) const;
+    static TPreset Read(CIniDocument& file, const QString& name);
 
     mutable CIniProfile m_Profile;
 };

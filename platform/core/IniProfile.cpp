@@ -47,7 +47,10 @@ int ReplaceWhole(const QString& fileName, const QByteArray& bytes)
 
 }  // namespace
 
-CIniProfile::CIniProfile(QString fileName) : m_FileName(std::move(fileName)) {}
+CIniProfile::CIniProfile(QString fileName, std::chrono::milliseconds lockWait)
+    : m_FileName(std::move(fileName))
+    , m_LockWait(lockWait)
+{}
 CIniProfile::~CIniProfile() = default;
 CIniProfile::CIniProfile(CIniProfile&&) noexcept = default;
 CIniProfile& CIniProfile::operator=(CIniProfile&&) noexcept = default;
@@ -77,11 +80,16 @@ std::shared_ptr<const CIniDocument> CIniProfile::Now()
     return m_Read;
 }
 
+CIniDocument CIniProfile::Document()
+{
+    // A copy, so that whatever is written to it stays out of the parse kept for the next read.
+    const std::shared_ptr<const CIniDocument> now = Now();
+    return now ? *now : CIniDocument();
+}
+
 bool CIniProfile::View(const std::function<void(IProfile& now)>& read)
 {
-    // A copy, so that whatever read may write stays out of the parse kept for the next read.
-    const std::shared_ptr<const CIniDocument> now = Now();
-    CIniDocument snapshot = now ? *now : CIniDocument();
+    CIniDocument snapshot = Document();
     read(snapshot);
     return !m_ReadError;
 }
@@ -133,8 +141,7 @@ bool CIniProfile::Update(const std::function<bool(IProfile& now)>& edit)
 
 QStringList CIniProfile::Keys(const QString& section)
 {
-    const std::shared_ptr<const CIniDocument> now = Now();
-    return now ? now->Keys(section) : QStringList();
+    return Document().Keys(section);
 }
 
 bool CIniProfile::RemoveEntry(const QString& section, const QString& key)
@@ -153,9 +160,9 @@ bool CIniProfile::Edit(const std::function<bool(CIniDocument& now)>& edit)
     m_WriteError.reset();
     errno = 0;
     if (!QDir().mkpath(QFileInfo(m_FileName).absolutePath()))
-        return Fail(errno != 0 ? errno : EACCES);
+        return Fail(errno != 0 && errno != EEXIST ? errno : ENOTDIR);  // EEXIST: a file is there
     const CFileLock::Result lock =
-        CFileLock::Acquire(m_FileName + QStringLiteral(".lock"), kLockWait);
+        CFileLock::Acquire(m_FileName + QStringLiteral(".lock"), m_LockWait);
     if (!lock)
         return Fail(lock.error());
 

@@ -3,6 +3,7 @@
 
 #include "platform/core/ConfigEnvironment.h"
 #include "platform/core/FileError.h"
+#include "platform/core/IniDocument.h"
 #include "platform/core/Profile.h"
 
 #include <QStringList>
@@ -13,8 +14,6 @@
 #include <optional>
 
 namespace kw {
-
-class CIniDocument;
 
 // The profile kept in one INI file, which other processes (another window, the command line)
 // read and write too. Every read looks at the file as it is now, read whole into memory (it
@@ -29,7 +28,7 @@ public:
     static constexpr std::chrono::milliseconds kLockWait{20000};
 
     // fileName: the INI file, absolute. Nothing is created until the first write.
-    explicit CIniProfile(QString fileName);
+    explicit CIniProfile(QString fileName, std::chrono::milliseconds lockWait = kLockWait);
     ~CIniProfile() override;
     CIniProfile(CIniProfile&&) noexcept;
     CIniProfile& operator=(CIniProfile&&) noexcept;
@@ -52,6 +51,9 @@ public:
     bool Update(const std::function<bool(IProfile& now)>& edit) override;
     bool View(const std::function<void(IProfile& now)>& read) override;
 
+    // The file as it is now, read once; empty when it holds nothing readable. Its writes stay
+    // in memory.
+    CIniDocument Document();
     // The keys of section, as the file holds them now.
     QStringList Keys(const QString& section);
     // Removes key from section, as a write is made; true when it is no longer stored.
@@ -73,6 +75,7 @@ private:
     bool Fail(int systemError);
 
     QString m_FileName;
+    std::chrono::milliseconds m_LockWait;
     std::shared_ptr<const CIniDocument> m_Read;
     std::optional<TFileError> m_ReadError;
     std::optional<TFileError> m_WriteError;

@@ -17,7 +17,9 @@ TStoredFile ReadStoredFile(const QString& fileName)
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return {errno == ENOENT ? TStoredFile::State::Missing : TStoredFile::State::Unreadable,
+        // A folder on the way that is a file: no file can be there.
+        return {errno == ENOENT || errno == ENOTDIR ? TStoredFile::State::Missing
+                                                    : TStoredFile::State::Unreadable,
                 {},
                 errno};
 
