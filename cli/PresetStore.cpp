@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 
 namespace kw {
 namespace {
@@ -86,7 +88,7 @@ std::optional<int> CPresetStore::Unreadable() const
 int CPresetStore::NotStored() const
 {
     const std::optional<TFileError>& error = m_Profile.WriteError();
-    if (error && error->cause == FileErrorCause::LockViolation) {
+    if (error && error->systemError == EWOULDBLOCK) {
         //: error: %1 the settings file, %2 how many seconds we waited
         PrintError(CommandLine::tr("the preset was not stored: another program has kept the "
                                    "settings file %1 busy for %2 seconds")

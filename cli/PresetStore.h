@@ -35,8 +35,6 @@ public:
     bool Save(const QString& name, const QStringList& arguments);
     bool Remove(const QString& name);
 
-    // Why the file, which exists, could not be read at the last read; then it holds no preset.
-    const std::optional<TFileError>& ReadError() const { return m_Profile.ReadError(); }
     // Reads the file now: nullopt when it can be read or is missing, else kExitUnreadable
     // after one line on stderr naming the file and the cause.
     std::optional<int> Unreadable() const;

@@ -39,7 +39,6 @@ key alt+F4
 wait_window KeyWr
 BOX=$FOUND
 import -window "$BOX" "$E2E_TMP/settings_not_stored.png"
-cp "$E2E_TMP/settings_not_stored.png" /tmp/keywright-settings-not-stored.png 2>/dev/null || true
 [ "$(setting UpperCaseChecked)" = 1 ] || fail "the file changed while denied"
 allow
 xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || true
