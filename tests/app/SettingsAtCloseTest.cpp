@@ -37,9 +37,9 @@ protected:
     void DenyUntilTheBox()
     {
         const QString folder = QFileInfo(m_Profile.FileName()).absolutePath();
-        m_Denied = std::make_unique<DeniedAccess>(
-            std::vector<std::pair<QString, mode_t>>{{folder, 0555}},
-            [folder] { return CanCreateIn(folder); });
+        m_Denied =
+            std::make_unique<DeniedAccess>(std::vector<std::pair<QString, mode_t>>{{folder, 0555}},
+                                           [folder] { return CanCreateIn(folder); });
         ASSERT_TRUE(m_Denied->Holds()) << "writes cannot be denied to this process";
         m_Shell.onMessageBox = [this] { m_Denied.reset(); };
     }
@@ -63,7 +63,8 @@ TEST_F(SettingsAtClose, AFailedSaveIsToldAndTriedAgainOnOk)
     const TMessageBoxCall& box = m_Shell.messageBoxes[0];
     EXPECT_EQ(box.flags, kRetryBoxFlags);
     EXPECT_FALSE(box.hadOwner);
-    EXPECT_TRUE(box.text.startsWith("Keywright could not store your options.")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.startsWith("Keywright could not store your options."))
+        << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("Access to " + m_Profile.FileName() + " was denied."))
         << box.text.toStdString();
     EXPECT_EQ(ReadBytes(m_Profile.FileName()), "[Settings]\nLengthValue=20\n"

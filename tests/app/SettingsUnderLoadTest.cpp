@@ -137,10 +137,9 @@ TEST_F(SettingsUnderLoad, ManySaversAndDeletersAtOnceAllSucceed)
         if (i % 3 == 2)
             runs.emplace_back(Start({"--delete-preset", name}), name);
         else
-            runs.emplace_back(
-                Start({"--save-preset", name + "-" + std::to_string(i % 3), "--length",
-                       std::to_string(8 + i)}),
-                name);
+            runs.emplace_back(Start({"--save-preset", name + "-" + std::to_string(i % 3),
+                                     "--length", std::to_string(8 + i)}),
+                              name);
     }
     for (const auto& [pid, name] : runs)
         EXPECT_EQ(Wait(pid), 0) << name;
@@ -202,9 +201,10 @@ TEST_F(SettingsUnderLoad, AFileThatCannotBeReadIsSaidSo)
 {
     // A link to itself: no one, root included, can open it.
     fs::create_symlink("KeyWr.ini", SettingsFile());
-    const std::vector<std::vector<std::string>> rows = {
-        {"--presets"}, {"--preset", "p", "--generate", "1"}, {"--generate", "1"},
-        {"--save-preset", "p", "--length", "5"}};
+    const std::vector<std::vector<std::string>> rows = {{"--presets"},
+                                                        {"--preset", "p", "--generate", "1"},
+                                                        {"--generate", "1"},
+                                                        {"--save-preset", "p", "--length", "5"}};
     for (const auto& args : rows) {
         const TProgramRun run = Run(args);
         EXPECT_EQ(run.Exit, 3) << args[0];
@@ -218,7 +218,8 @@ TEST_F(SettingsUnderLoad, AFileThatCannotBeReadIsSaidSo)
     EXPECT_TRUE(fs::is_symlink(SettingsFile()));
 
     fs::remove(SettingsFile());
-    std::ofstream(SettingsFile()) << "[Settings]\nLengthValue=23\n[Presets]\np=[\"--length\",\"4\"]\n";
+    std::ofstream(SettingsFile())
+        << "[Settings]\nLengthValue=23\n[Presets]\np=[\"--length\",\"4\"]\n";
     const std::string notAFolder = (m_Test.Path() / "tmp-file").string();
     std::ofstream(notAFolder) << "x";
     ::setenv("TMPDIR", notAFolder.c_str(), 1);
