@@ -18,8 +18,11 @@ bool SaveSettingsAtClose(CSettings& settings, CAppProfile& profile)
     if (settings.Save(profile) || settings.Save(profile))
         return true;
     for (;;) {
-        const TFileError error = profile.WriteError().value_or(
-            TFileError{FileErrorCause::Generic, 0, profile.FileName()});
+        // Without a cause the store is a damaged one (a FIFO or a folder where the file belongs),
+        // which the window reads as the defaults and leaves as it is, as it always did.
+        if (!profile.WriteError())
+            return false;
+        const TFileError error = *profile.WriteError();
         const QString text = LoadStringResource(IDS_SETTINGS_NOT_STORED).arg(FileErrorText(error));
         // The window is gone: the box stands on its own.
         if (Shell().MessageBox(nullptr, text, QCoreApplication::applicationName(),

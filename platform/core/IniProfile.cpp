@@ -171,7 +171,7 @@ bool CIniProfile::Edit(const std::function<bool(CIniDocument& now)>& edit)
     case TStoredFile::State::Unreadable:
         return Fail(file.SystemError);
     case TStoredFile::State::NotRegular:
-        return Fail(EISDIR);  // never written over
+        return false;  // a damaged store, never written over: nothing went wrong to report
     case TStoredFile::State::Regular:
         if (const int refusal = WriteRefusal(m_FileName))
             return Fail(refusal);

@@ -63,7 +63,8 @@ public:
     // read (no permission, an I/O error). Nothing for a missing file or a damaged one.
     const std::optional<TFileError>& ReadError() const { return m_ReadError; }
     // Why the last write or Update failed; a lock kept by another process for all of kLockWait
-    // is a LockViolation.
+    // is a LockViolation. Nothing when the file's place holds no regular file, which reads as
+    // a damaged file and is left as it is.
     const std::optional<TFileError>& WriteError() const { return m_WriteError; }
 
 private:
