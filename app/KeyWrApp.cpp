@@ -2,6 +2,7 @@
 #include "app/KeyWrApp.h"
 
 #include "app/KeyWrDlg.h"
+#include "app/SettingsAtClose.h"
 
 #include "platform/ui/CloseRequests.h"
 
@@ -28,8 +29,8 @@ bool CKeyWrApp::InitInstance()
     const CCloseRequests closeRequests([&dialog] { CloseAsCloseBox(dialog.Window()); });
     dialog.DoModal();
 
-    theSettings.Save(Profile());
     m_pMainWnd = nullptr;
+    SaveSettingsAtClose(theSettings, Profile());
     return false;
 }
 

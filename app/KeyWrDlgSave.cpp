@@ -3,6 +3,7 @@
 // handed to the desktop to open.
 #include "app/KeyWrDlg.h"
 
+#include "app/FileErrorText.h"
 #include "app/PasswordRows.h"
 #include "res/ResourceIds.h"
 
@@ -21,35 +22,6 @@
 namespace kw {
 namespace {
 
-int StringOf(FileErrorCause cause)
-{
-    switch (cause) {
-    case FileErrorCause::NotFound:
-        return IDS_FILE_NOT_FOUND;
-    case FileErrorCause::BadPath:
-        return IDS_FILE_BAD_PATH;
-    case FileErrorCause::TooManyOpenFiles:
-        return IDS_FILE_TOO_MANY_OPEN;
-    case FileErrorCause::AccessDenied:
-        return IDS_FILE_ACCESS_DENIED;
-    case FileErrorCause::InvalidHandle:
-        return IDS_FILE_INVALID_HANDLE;
-    case FileErrorCause::DirectoryFull:
-        return IDS_FILE_DIRECTORY_FULL;
-    case FileErrorCause::HardIO:
-        return IDS_FILE_HARDWARE;
-    case FileErrorCause::SharingViolation:
-        return IDS_FILE_SHARING;
-    case FileErrorCause::LockViolation:
-        return IDS_FILE_LOCKING;
-    case FileErrorCause::DiskFull:
-        return IDS_FILE_DISK_FULL;
-    case FileErrorCause::Generic:
-        break;
-    }
-    return IDS_FILE_GENERIC;
-}
-
 // The save dialog and the boxes belong to the application's main window, when there is one.
 QWidget* MainWindow()
 {
@@ -65,8 +37,7 @@ void Report(const QString& text)
 
 void ReportFileError(const TFileError& error)
 {
-    const QString text = LoadStringResource(StringOf(error.cause));
-    Report(text.isEmpty() ? text : text.arg(QDir::toNativeSeparators(error.path)));
+    Report(FileErrorText(error));
 }
 
 // Names the whole character at index, a surrogate pair being one character.

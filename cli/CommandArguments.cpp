@@ -87,6 +87,9 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
                         QT_TRANSLATE_NOOP("CommandLine", "version"));
     }
 
+    // A settings file that exists but cannot be read is said so, never taken for an empty one.
+    if (const std::optional<int> exit = presets.Unreadable())
+        return exit;
     const bool generate = given.IsSet(EOption::Generate);
     command.Strength = given.IsSet(EOption::Strength);
     const bool save = given.IsSet(EOption::SavePreset);
@@ -172,8 +175,11 @@ std::optional<int> CArguments::UsePreset(const CPresetStore& store, TGivenArgume
 {
     const QString name = given.Value(EOption::Preset);
     const std::optional<CPresetStore::TPreset> preset = store.Find(name);
-    if (!preset)
+    if (!preset) {
+        if (const std::optional<int> exit = store.Unreadable())
+            return exit;
         return NoSuchPreset(name);
+    }
     if (!preset->Damage.isEmpty())
         return DamagedPreset(name, preset->Damage);
     // What a preset holds must be drawing options, whoever wrote it.

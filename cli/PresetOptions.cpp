@@ -34,13 +34,6 @@ int BadName(const QString& name)
                         .arg(name));
 }
 
-int NotSaved(const QString& file)
-{
-    //: error: %1 the settings file
-    PrintError(CommandLine::tr("the preset could not be stored in %1").arg(file));
-    return kExitWriteFailed;
-}
-
 }  // namespace
 
 std::vector<TGivenOption> LeftStanding(const std::vector<TGivenOption>& stored, TOptionSet given)
@@ -75,7 +68,7 @@ std::optional<int> CPresetOptions::Manage(const TGivenArguments& given, CPresetS
         // A name written into the file by hand is deleted as it is listed.
         if (!store.Find(name))
             return CPresetStore::IsValidName(name) ? NoSuchPreset(name) : BadName(name);
-        return store.Remove(name) ? kExitDone : NotSaved(store.FileName());
+        return store.Remove(name) ? kExitDone : store.NotStored();
     }
     const std::vector<CPresetStore::TPreset> all = store.All();
     if (all.empty()) {
@@ -113,7 +106,7 @@ std::optional<int> CPresetOptions::Save(const TGivenArguments& given, CPresetSto
     }
     const bool replacing = store.Find(name).has_value();
     if (!store.Save(name, drawing))
-        return NotSaved(store.FileName());
+        return store.NotStored();
     const QString confirmation =
         replacing ?  //: after --save-preset: %1 the name, %2 the options stored in its place
             CommandLine::tr("Preset %1 replaced: %2").arg(name, ShellLine(drawing))

@@ -19,6 +19,8 @@ constexpr int IDS_INVALID_CAPTION = 106;
 constexpr int IDS_WARNING = 107;
 // Saving stopped at a character that has no single byte.
 constexpr int IDS_SAVE_NOT_LATIN1 = 140;
+// The options could not be stored when the window closed.
+constexpr int IDS_SETTINGS_NOT_STORED = 141;
 
 // File errors, each text with %1 for the file's path.
 constexpr int IDS_FILE_GENERIC = 61857;

@@ -709,6 +709,16 @@ Exit-Codes:
         <extracomment>error</extracomment>
         <translation>--bits wählt die Anzahl der Wörter: --words ohne Anzahl angeben</translation>
     </message>
+    <message>
+        <source>the settings file %1 cannot be read: %2</source>
+        <extracomment>error: %1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the preset was not stored: another program has kept the settings file %1 busy for %2 seconds</source>
+        <extracomment>error: %1 the settings file, %2 how many seconds we waited</extracomment>
+        <translation>die Vorgabe wurde nicht gespeichert: ein anderes Programm hat die Einstellungsdatei %1 %2 Sekunden lang belegt</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1059,6 +1069,19 @@ b) weniger Passwörter erzeugen.</translation>
         <source>Disk full while accessing %1.</source>
         <extracomment>string 61869: %1 is the file&apos;s path</extracomment>
         <translation>Der Datenträger war beim Zugriff auf %1 voll.</translation>
+    </message>
+    <message>
+        <source>Keywright could not store your options.
+
+%1
+
+Choose OK to try again, or Cancel to close without storing them.</source>
+        <extracomment>string 141: %1 a sentence that names the settings file and the cause</extracomment>
+        <translation>Keywright konnte Ihre Optionen nicht speichern.
+
+%1
+
+Wählen Sie OK, um es erneut zu versuchen, oder Abbrechen, um ohne Speichern zu schließen.</translation>
     </message>
 </context>
 <context>

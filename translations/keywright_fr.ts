@@ -709,6 +709,16 @@ Codes de sortie :
         <extracomment>error</extracomment>
         <translation>--bits choisit le nombre de mots : donnez --words sans nombre</translation>
     </message>
+    <message>
+        <source>the settings file %1 cannot be read: %2</source>
+        <extracomment>error: %1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>le fichier de réglages %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>the preset was not stored: another program has kept the settings file %1 busy for %2 seconds</source>
+        <extracomment>error: %1 the settings file, %2 how many seconds we waited</extracomment>
+        <translation>le préréglage n&apos;a pas été enregistré : un autre programme a occupé le fichier de réglages %1 pendant %2 secondes</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -1059,6 +1069,19 @@ b) réduisez le nombre de mots de passe générés.</translation>
         <source>Disk full while accessing %1.</source>
         <extracomment>string 61869: %1 is the file&apos;s path</extracomment>
         <translation>Disque plein lors de l&apos;accès à %1.</translation>
+    </message>
+    <message>
+        <source>Keywright could not store your options.
+
+%1
+
+Choose OK to try again, or Cancel to close without storing them.</source>
+        <extracomment>string 141: %1 a sentence that names the settings file and the cause</extracomment>
+        <translation>Keywright n&apos;a pas pu enregistrer vos options.
+
+%1
+
+Choisissez OK pour réessayer, ou Annuler pour fermer sans les enregistrer.</translation>
     </message>
 </context>
 <context>

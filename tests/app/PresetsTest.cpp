@@ -37,6 +37,8 @@ const std::string kWindowValues = "[Settings]\n"
 std::vector<std::string> Sorted(const std::string& text)
 {
     std::vector<std::string> lines = Lines(text);
+    // Blank lines between the groups are layout, not values.
+    std::erase(lines, std::string());
     std::sort(lines.begin(), lines.end());
     return lines;
 }
