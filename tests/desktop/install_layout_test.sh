@@ -32,6 +32,9 @@ sizes=$(sed -n 's/^icon_sizes=(\(.*\))$/\1/p' "$source/res/art/make-art.sh")
   echo share/man/fr/man1/KeyWr.1.gz
   echo share/doc/keywright/changelog.gz
   echo share/doc/keywright/copyright
+  for f in password-rules.json password-rules-schema.json LICENSE.md README.md; do
+    echo "share/keywright/site-rules/$f"
+  done
 } | sort >"$tmp/expected"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$tmp/actual"
 diff -u "$tmp/expected" "$tmp/actual" || fail "installed files differ from the layout"
