@@ -4,6 +4,7 @@
 #include "app/PasswordRows.h"
 #include "generator/HugePages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kw {
@@ -23,7 +24,7 @@ QString ClipboardText(const CPasswordRows& rows, const QList<int>& selected)
     // The whole length first; then the text is written once into a string of exactly that size.
     qsizetype units = 2 * (count - 1);
     for (qsizetype i = 0; i < count; ++i)
-        units += static_cast<qsizetype>(rows.Text(selected[i]).size());
+        units += rows.Text(selected[i]).size();
     QString text(units, Qt::Uninitialized);
     if (const auto bytes = static_cast<std::size_t>(units) * sizeof(char16_t);
         bytes >= kHugePagesWorthIt)
@@ -34,9 +35,15 @@ QString ClipboardText(const CPasswordRows& rows, const QList<int>& selected)
             *out++ = u'\r';
             *out++ = u'\n';
         }
-        const std::u16string_view password = rows.Text(selected[i]);
-        std::memcpy(out, password.data(), password.size() * sizeof(char16_t));
-        out += password.size();
+        const TRowText password = rows.Text(selected[i]);
+        if (password.Wide) {
+            std::memcpy(out, password.Utf16.data(),
+                        static_cast<std::size_t>(password.size()) * sizeof(char16_t));
+            out += password.size();
+        } else {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(password.Latin1.data());
+            out = std::copy(bytes, bytes + password.size(), out);
+        }
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/KnownSitesFile.h"
 #include "platform/core/Translation.h"
 #include "platform/ui/ClipboardClearer.h"
+#include "platform/ui/CloseRequests.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "settings/GeneratorSettings.h"
@@ -20,6 +21,7 @@
 #include <QStringListModel>
 
 #include <algorithm>
+#include <optional>
 
 namespace kw {
 namespace {
@@ -159,7 +161,16 @@ void RunGeneratorDialog(CDialog* parent)
     dialog.TargetBits = settings.TargetBits;
     dialog.PasswordsQuantity = settings.PasswordsQuantity;
     dialog.ClearSeconds = settings.ClearSeconds;
+    // Opened on its own, it is the application's main window: its boxes belong to it, and a
+    // termination signal or the session's end closes it as its close box does.
+    std::optional<CCloseRequests> closeRequests;
+    if (!parent) {
+        theApp.m_pMainWnd = &dialog;
+        closeRequests.emplace([&dialog] { CloseAsCloseBox(dialog.Window()); });
+    }
     dialog.DoModal();
+    if (!parent)
+        theApp.m_pMainWnd = nullptr;
     settings.SiteText = dialog.SiteText;
     settings.LengthValue = dialog.LengthValue;
     settings.TargetBits = dialog.TargetBits;

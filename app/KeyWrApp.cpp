@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/KeyWrApp.h"
 
+#include "app/GeneratorDlg.h"
 #include "app/KeyWrDlg.h"
 
 #include "platform/ui/CloseRequests.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace kw {
@@ -20,6 +22,10 @@ bool CKeyWrApp::InitInstance()
     AfxEnableControlContainer();
     SetRegistryKey(QString::fromUtf16(kRegistryKey));
     theSettings.Load(Profile());
+    if (QCoreApplication::arguments().contains(QStringLiteral("--site-window"))) {
+        RunGeneratorDialog(nullptr);
+        return false;
+    }
 
     CKeyWrDlg dialog;
     m_pMainWnd = &dialog;

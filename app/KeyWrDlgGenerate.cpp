@@ -48,27 +48,26 @@ void CKeyWrDlg::OnGenerate()
     PasswordsQuantity = std::min(PasswordsQuantity, upper);
 
     // Rows join the list in one batch; the user cannot act before the press ends or warns.
-    std::vector<std::u16string> fresh;
     for (int k = 0; k < PasswordsQuantity;) {
-        std::u16string pwd = GeneratePassword();
+        const std::u16string pwd = GeneratePassword();
         if (pwd.empty()) {
             ++k;
             continue;
         }
         if (m_UsedPasswords.Insert(pwd)) {
-            fresh.push_back(std::move(pwd));
+            m_Rows->Add(pwd);
             ++k;
             continue;
         }
         ++m_Collisions;
         if (m_Collisions < static_cast<std::uint32_t>(PasswordsQuantity))
             continue;
-        m_Rows->Append(fresh);
+        m_Rows->Publish();
         Shell().MessageBox(Window(), Translate("KeyWrDialog", kTooManyCollisions),
                            QStringLiteral("Keywright"), MB_OK | MB_ICONWARNING);
         return;
     }
-    m_Rows->Append(fresh);
+    m_Rows->Publish();
 }
 
 }  // namespace kw

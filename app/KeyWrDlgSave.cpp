@@ -62,12 +62,18 @@ void CKeyWrDlg::OnSave()
     bool written = true;
     std::string line;
     for (int row = 0; row < m_Rows->rowCount(); ++row) {
-        const std::u16string_view text = m_Rows->Text(row);
+        const TRowText text = m_Rows->Text(row);
         line.clear();
-        if (const std::size_t stop = AppendLatin1(text, line); stop < text.size()) {
-            ReportNotLatin1(row, text, stop, file->FilePath());
-            written = false;
-            break;
+        if (!text.Wide) {
+            line.append(text.Latin1.data(), static_cast<std::size_t>(text.size()));
+        } else {
+            const std::u16string_view wide(text.Utf16.utf16(),
+                                           static_cast<std::size_t>(text.size()));
+            if (const std::size_t stop = AppendLatin1(wide, line); stop < wide.size()) {
+                ReportNotLatin1(row, wide, stop, file->FilePath());
+                written = false;
+                break;
+            }
         }
         line += "\r\n";
         if (auto result = file->Write(line); !result) {

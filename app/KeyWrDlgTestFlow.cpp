@@ -16,7 +16,7 @@ void CKeyWrDlg::OnTest()
         WarnNothingSelected();
         return;
     }
-    dialog.m_Password = QStringView(m_Rows->Text(first)).toString();
+    dialog.m_Password = m_Rows->Text(first).ToString();
     dialog.ShowPassword = ShowPassword;
     dialog.m_ReadBannerClicked = [] { return theSettings.ReadBannerClicked(); };
     dialog.m_OnBannerClicked = [] { theSettings.SetBannerClicked(); };

@@ -4,12 +4,26 @@
 #include "platform/ui/ListCtrl.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kw {
 namespace {
 
-constexpr std::size_t kBlockUnits = std::size_t{1} << 20;  // 2 MiB of text
-constexpr std::uint64_t kOffsetMask = 0xFFFFFFFFu;
+constexpr std::size_t kBlockCharacters = std::size_t{1} << 21;  // 2 MiB of Latin-1
+
+// Whether the last block has room for length more characters.
+template <typename TBlock>
+bool HasRoom(const std::vector<TBlock>& blocks, std::size_t length)
+{
+    return !blocks.empty() && blocks.back().size() + length <= blocks.back().capacity();
+}
+
+template <typename TBlock>
+void AddBlock(std::vector<TBlock>& blocks, std::size_t length)
+{
+    blocks.emplace_back().reserve(
+        std::max(kBlockCharacters / sizeof(typename TBlock::value_type), length));
+}
 
 }  // namespace
 
@@ -20,7 +34,7 @@ CPasswordRows::CPasswordRows(const CImageList& images, QObject* parent)
 
 int CPasswordRows::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_Starts.size());
+    return parent.isValid() ? 0 : m_Shown;
 }
 
 QVariant CPasswordRows::data(const QModelIndex& index, int role) const
@@ -29,7 +43,7 @@ QVariant CPasswordRows::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return QStringView(Text(index.row())).toString();
+        return Text(index.row()).ToString();
     case Qt::DecorationRole:
         return m_Images.Image(0);
     default:
@@ -37,45 +51,82 @@ QVariant CPasswordRows::data(const QModelIndex& index, int role) const
     }
 }
 
-void CPasswordRows::Append(const std::vector<std::u16string>& passwords)
+CPasswordRows::TRun& CPasswordRows::RunFor(bool wide, std::size_t length)
 {
-    if (passwords.empty())
-        return;
-    const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(passwords.size()) - 1);
-    for (const std::u16string& password : passwords) {
-        if (m_Blocks.empty() ||
-            m_Blocks.back().size() + password.size() > m_Blocks.back().capacity()) {
-            m_Blocks.emplace_back().reserve(std::max(kBlockUnits, password.size()));
-        }
-        std::u16string& block = m_Blocks.back();
-        m_Starts.push_back((static_cast<std::uint64_t>(m_Blocks.size() - 1) << 32) | block.size());
-        block += password;
+    const bool room = wide ? HasRoom(m_Wide, length) : HasRoom(m_Narrow, length);
+    if (!room) {
+        if (wide)
+            AddBlock(m_Wide, length);
+        else
+            AddBlock(m_Narrow, length);
     }
+    const std::size_t block = (wide ? m_Wide.size() : m_Narrow.size()) - 1;
+    // Only the last run ends where its block ends.
+    if (room && !m_Runs.empty()) {
+        TRun& last = m_Runs.back();
+        if (last.Wide == wide && last.Length == length && last.Block == block)
+            return last;
+    }
+    const std::size_t offset = wide ? m_Wide.back().size() : m_Narrow.back().size();
+    return m_Runs.emplace_back(
+        TRun{m_Stored, wide, static_cast<std::uint32_t>(block), offset, length});
+}
+
+void CPasswordRows::Add(std::u16string_view password)
+{
+    const bool wide =
+        std::any_of(password.begin(), password.end(), [](char16_t unit) { return unit > 0xFF; });
+    RunFor(wide, password.size());
+    if (wide) {
+        m_Wide.back() += password;
+    } else {
+        std::string& block = m_Narrow.back();
+        for (const char16_t unit : password)
+            block.push_back(static_cast<char>(unit));
+    }
+    ++m_Stored;
+}
+
+void CPasswordRows::Publish()
+{
+    if (m_Shown == m_Stored)
+        return;
+    beginInsertRows(QModelIndex(), m_Shown, m_Stored - 1);
+    m_Shown = m_Stored;
     endInsertRows();
 }
 
-std::u16string_view CPasswordRows::Text(int row) const
+void CPasswordRows::Append(const std::vector<std::u16string>& passwords)
 {
-    const auto at = static_cast<std::size_t>(row);
-    const std::uint64_t start = m_Starts[at];
-    const std::u16string& block = m_Blocks[start >> 32];
-    // A row ends where the next begins, or at the end of the block.
-    std::size_t end = block.size();
-    if (at + 1 < m_Starts.size() && (m_Starts[at + 1] >> 32) == (start >> 32))
-        end = m_Starts[at + 1] & kOffsetMask;
-    const std::size_t begin = start & kOffsetMask;
-    return std::u16string_view(block).substr(begin, end - begin);
+    for (const std::u16string& password : passwords)
+        Add(password);
+    Publish();
+}
+
+TRowText CPasswordRows::Text(int row) const
+{
+    // The last run that starts at or before the row.
+    const auto run = std::prev(std::upper_bound(m_Runs.begin(), m_Runs.end(), row,
+                                                [](int r, const TRun& f) { return r < f.First; }));
+    const std::size_t at = run->Offset + static_cast<std::size_t>(row - run->First) * run->Length;
+    const auto length = static_cast<qsizetype>(run->Length);
+    if (run->Wide)
+        return {{}, QStringView(m_Wide[run->Block].data() + at, length), true};
+    return {QLatin1StringView(m_Narrow[run->Block].data() + at, length), {}, false};
 }
 
 void CPasswordRows::Clear()
 {
-    if (rowCount() == 0)
-        return;
-    beginResetModel();
-    m_Blocks = {};
-    m_Starts = {};
-    endResetModel();
+    const bool shown = m_Shown > 0;
+    if (shown)
+        beginResetModel();
+    m_Narrow = {};
+    m_Wide = {};
+    m_Runs = {};
+    m_Stored = 0;
+    m_Shown = 0;
+    if (shown)
+        endResetModel();
 }
 
 }  // namespace kw

@@ -244,6 +244,8 @@ int main(int argc, char** argv)
 
     kw::CBench bench(dialog);
     bench.SetOptions();
+    // The window as it opens, before any row: what the rows and the press add is the rest.
+    const double startRss = kw::CurrentRssMb();
     std::vector<kw::TPress> results;
     std::printf(
         "press     total ms    click ms   layout ms  show ms  ticks  faults      rows    RSS MB\n");
@@ -270,8 +272,9 @@ int main(int argc, char** argv)
         results.empty() ? 0.0 : results.front().TotalMs(),
         results.empty() ? 0.0 : results.back().TotalMs(), slowest, presses,
         results.empty() ? 0 : results.back().rows);
-    std::printf("peak_rss_mb=%.1f\ncurrent_rss_mb=%.1f\npeak_rss_after_interactions_mb=%.1f\n",
-                peakAfterPresses, currentAfterPresses, kw::PeakRssMb());
+    std::printf("start_rss_mb=%.1f\npeak_rss_mb=%.1f\ncurrent_rss_mb=%.1f\n"
+                "peak_rss_after_interactions_mb=%.1f\n",
+                startRss, peakAfterPresses, currentAfterPresses, kw::PeakRssMb());
     dialog.DestroyWindow();
     return 0;
 }

@@ -119,7 +119,7 @@ press_peer=(pwgen -s -y 16 100000)
 field() { awk -F= -v k="$1" '$1 == k { print $2 }'; }
 
 wall_ns "${press_peer[@]}" >/dev/null
-pwgen_times=() first=() last=() ratio=() slowest=() peak=() current=()
+pwgen_times=() first=() last=() ratio=() slowest=() peak=() current=() start=()
 for ((run = 1; run <= press_runs; ++run)); do
   pwgen_times+=("$(wall_ns "${press_peer[@]}")")
   out=$("$press_bench" 2>/dev/null)
@@ -132,6 +132,7 @@ for ((run = 1; run <= press_runs; ++run)); do
   slowest+=("$(field slowest_press_ms <<<"$out")")
   peak+=("$(field peak_rss_mb <<<"$out")")
   current+=("$(field current_rss_mb <<<"$out")")
+  start+=("$(field start_rss_mb <<<"$out")")
 done
 pwgen_median=$(printf '%s\n' "${pwgen_times[@]}" | median)
 
@@ -142,18 +143,20 @@ awk -v pw="$pwgen_median" -v first="$(printf '%s\n' "${first[@]}" | median)" \
     -v slow="$(printf '%s\n' "${slowest[@]}" | median)" \
     -v peak="$(printf '%s\n' "${peak[@]}" | median)" \
     -v cur="$(printf '%s\n' "${current[@]}" | median)" \
-    -v ratio="$(printf '%s\n' "${ratio[@]}" | median)" -v ratios="${ratio[*]}" 'BEGIN {
+    -v start="$(printf '%s\n' "${start[@]}" | median)" \
+    -v ratio="$(printf '%s\n' "${ratio[@]}" | median)" -v ratios="${ratio[*]}" \
+    -v cmd="$press_bench" 'BEGIN {
   pw /= 1e6
   printf "  %-44s %10.1f ms\n", "pwgen -s -y 16 100000", pw
   printf "  %-44s %10.1f ms\n", "first press (100000 rows, laid out, shown)", first
   printf "  %-44s %10.1f ms\n", "tenth press (1000000 rows in the list)", last
   printf "  %-44s %10.1f ms\n", "slowest press", slow
-  printf "  %-44s %10.1f MB (now %.1f MB)\n", "peak resident memory, 1000000 rows", peak, cur
+  printf "  %-44s %10.1f MB (now %.1f MB, %.1f MB before the first press)\n", "peak resident memory, 1000000 rows", peak, cur, start
   printf "  tenth/first per run: %s\n", ratios
   printf "Goals:\n"
   r = slow / pw;   printf "  slowest press / pwgen = %.3f   (goal <= 0.1)   %s\n", r, r <= 0.1 ? "met" : "MISSED"
   printf "  tenth / first press   = %.2f    (goal <= 1.5)   %s  (median of the runs'\'' ratios)\n", ratio, ratio <= 1.5 ? "met" : "MISSED"
-  printf "  peak memory           = %.1f MB (goal <= 170)   %s\n", peak, peak <= 170 ? "met" : "MISSED"
+  printf "  peak memory           = %.1f MB (goal <= 85)    %s  (%s: ten presses of 100000 rows)\n", peak, peak <= 85 ? "met" : "MISSED", cmd
 }'
 
 save_out=$("$build/bench/bench_save" "${SAVE_ROWS:-1000000}" "${SAVE_RUNS:-5}")

@@ -19,55 +19,18 @@ bool HasControlCharacter(const QString& text)
 
 }  // namespace
 
-CClassOptions::CClassOptions()
-    : m_Length(QStringLiteral("length"),
-               //: --help: --length; %1 the largest
-               CommandLine::tr("Characters per password, 1 to %1.").arg(kMaxLength),
-               QStringLiteral("L"))
-    , m_Classes(QStringLiteral("classes"),
-                //: --help: --classes; the letters stay
-                CommandLine::tr("Character classes, any of u (upper case), l "
-                                "(lower case), n (numerals), s (special symbols)."),
-                QStringLiteral("ulns"))
-    , m_Own(QStringLiteral("own"),
-            //: --help: --own
-            CommandLine::tr("Own symbols to draw from as well (spaces and commas "
-                            "are left out); empty for none."),
-            //: --help: what --own takes
-            CommandLine::tr("SYMBOLS"))
-    , m_Dubious(QStringLiteral("exclude-dubious"),
-                //: --help: --exclude-dubious
-                CommandLine::tr("Leave out easily confused symbols (!1Il0Oo^,.)."))
-    , m_Pronounce(QStringLiteral("pronounce"),
-                  //: --help: --pronounce
-                  CommandLine::tr("Pronounceable: 0 off, 1 never three non-vowels in a row, 2 "
-                                  "vowels and non-vowels in turn."),
-                  QStringLiteral("0|1|2"))
-    , m_EveryClass(QStringLiteral("every-class"),
-                   //: --help: --every-class
-                   CommandLine::tr("Every class chosen (upper case, lower case, numerals, special "
-                                   "symbols, own symbols) appears at least once in each password; "
-                                   "the passwords are as likely as without the option among those "
-                                   "that hold them all."))
-{}
-
-std::vector<const QCommandLineOption*> CClassOptions::Options() const
-{
-    return {&m_Length, &m_Classes, &m_Own, &m_Dubious, &m_Pronounce, &m_EveryClass};
-}
-
-std::optional<int> CClassOptions::Apply(const QCommandLineParser& parser, TCommand& command)
+std::optional<int> CClassOptions::Apply(const TGivenArguments& given, TCommand& command)
 {
     TPasswordOptions& o = command.Options;
-    if (parser.isSet(m_Length)) {
-        const QString text = parser.value(m_Length);
+    if (given.IsSet(EOption::Length)) {
+        const QString text = given.Value(EOption::Length);
         const std::optional<int> length = WholeNumber(text, 1, kMaxLength);
         if (!length)
-            return NotANumber(QStringLiteral("--length"), text, kMaxLength);
+            return NotANumber(OptionFlag(EOption::Length), text, kMaxLength);
         o.LengthValue = *length;
     }
-    if (parser.isSet(m_Classes)) {
-        const QString text = parser.value(m_Classes);
+    if (given.IsSet(EOption::Classes)) {
+        const QString text = given.Value(EOption::Classes);
         if (!std::all_of(text.begin(), text.end(),
                          [](QChar c) { return QStringLiteral("ulns").contains(c); }))
             return Unusable(
@@ -78,8 +41,8 @@ std::optional<int> CClassOptions::Apply(const QCommandLineParser& parser, TComma
         o.NumeralsChecked = text.contains(u'n');
         o.SpecialChecked = text.contains(u's');
     }
-    if (parser.isSet(m_Own)) {
-        const QString text = parser.value(m_Own);
+    if (given.IsSet(EOption::Own)) {
+        const QString text = given.Value(EOption::Own);
         if (HasControlCharacter(text)) {
             //: error
             return Unusable(CommandLine::tr("--own cannot hold control characters"));
@@ -87,10 +50,10 @@ std::optional<int> CClassOptions::Apply(const QCommandLineParser& parser, TComma
         o.OtherChecked = text.isEmpty() ? 0 : 1;
         o.OtherStringsValue = text.toStdU16String();
     }
-    if (parser.isSet(m_Dubious))
+    if (given.IsSet(EOption::ExcludeDubious))
         o.DubiousChecked = 1;
-    if (parser.isSet(m_Pronounce)) {
-        const QString text = parser.value(m_Pronounce);
+    if (given.IsSet(EOption::Pronounce)) {
+        const QString text = given.Value(EOption::Pronounce);
         const std::optional<int> level = WholeNumber(text, 0, 2);
         if (!level || text.size() != 1) {
             //: error: %1 the value given
@@ -99,7 +62,7 @@ std::optional<int> CClassOptions::Apply(const QCommandLineParser& parser, TComma
         o.PrononceChecked = *level != 0;
         o.PrononceValue = *level;
     }
-    o.EveryClass = parser.isSet(m_EveryClass);
+    o.EveryClass = given.IsSet(EOption::EveryClass);
     return std::nullopt;
 }
 

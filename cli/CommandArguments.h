@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cli/GivenArguments.h"
 #include "cli/OptionRoom.h"
 #include "cli/PresetOptions.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QStringList>
 
 #include <memory>
@@ -27,24 +26,15 @@ public:
     std::optional<int> Read(const QStringList& arguments, TCommand& command);
 
 private:
-    std::optional<int> Arrange(const QStringList& given, QStringList& options,
-                               QStringList& others) const;
-    bool TakesValue(const QString& name) const;
-    // The options of the rooms among options (each value after its option), with their values.
-    QStringList DrawingArguments(const QStringList& options) const;
-    // Puts the options stored under name before the options given.
-    std::optional<int> UsePreset(const CPresetStore& store, const QString& name,
-                                 QStringList& options);
+    // Puts the options stored under the name given to --preset before the options given, less
+    // those that the options given take the place of.
+    std::optional<int> UsePreset(const CPresetStore& store, TGivenArguments& given) const;
 
-    QCommandLineParser m_Parser;
-    QCommandLineOption m_Help;
-    QCommandLineOption m_Version;
-    QCommandLineOption m_Generate;
-    QCommandLineOption m_Strength;
     CPresetOptions m_Presets;
     std::vector<std::unique_ptr<COptionRoom>> m_Rooms;
-    QStringList m_RoomOptionNames;
-    QStringList m_ValueOptionNames;
 };
+
+// --help's text.
+QString HelpText();
 
 }  // namespace kw

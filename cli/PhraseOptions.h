@@ -10,16 +10,7 @@ namespace kw {
 // that a list that cannot be read ends the run before anything is drawn.
 class CPhraseOptions final : public COptionRoom {
 public:
-    CPhraseOptions();
-
-    std::vector<const QCommandLineOption*> Options() const override;
-    std::optional<int> Apply(const QCommandLineParser& parser, TCommand& command) override;
-
-private:
-    QCommandLineOption m_Words;
-    QCommandLineOption m_WordList;
-    QCommandLineOption m_Separator;
-    QCommandLineOption m_Capitalize;
+    std::optional<int> Apply(const TGivenArguments& given, TCommand& command) override;
 };
 
 }  // namespace kw

@@ -5,31 +5,10 @@
 #include "cli/ExitCode.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kw {
 namespace {
-
-// The ways of drawing and the options that go with each: options of two of them, or a length
-// beside --bits, cannot stand together.
-const QStringList kClassOptions{QStringLiteral("classes"), QStringLiteral("own"),
-                                QStringLiteral("exclude-dubious"), QStringLiteral("pronounce")};
-const QStringList kWordOptions{QStringLiteral("words"), QStringLiteral("word-list"),
-                               QStringLiteral("separator"), QStringLiteral("capitalize")};
-const QStringList kRulesOptions{QStringLiteral("rules")};
-
-bool CannotStandBeside(const QString& a, const QString& b)
-{
-    const auto either = [&](const QStringList& one, const QStringList& other) {
-        return (one.contains(a) && other.contains(b)) || (one.contains(b) && other.contains(a));
-    };
-    const QStringList length{QStringLiteral("length")};
-    const QStringList bits{QStringLiteral("bits")};
-    const QStringList classesWithEvery = kClassOptions + QStringList{QStringLiteral("every-class")};
-    const QStringList reachOnlyCharacters =
-        kClassOptions + kRulesOptions + length + bits + QStringList{QStringLiteral("exclude")};
-    return either(kRulesOptions, classesWithEvery) || either(kWordOptions, reachOnlyCharacters) ||
-           either(length, bits);
-}
 
 int BadName(const QString& name)
 {
@@ -48,74 +27,35 @@ int NotSaved(const QString& file)
 
 }  // namespace
 
-CPresetOptions::CPresetOptions()
-    : m_Use(QStringLiteral("preset"),
-            //: --help: --preset
-            CommandLine::tr("Use the options stored under NAME; options given beside it win."),
-            //: --help: what the preset options take
-            CommandLine::tr("NAME"))
-    , m_Save(QStringLiteral("save-preset"),
-             //: --help: --save-preset
-             CommandLine::tr("Store the drawing options given (classes, length, own symbols, and "
-                             "the others below) under NAME, in the settings file."),
-             CommandLine::tr("NAME"))
-    , m_Delete(QStringLiteral("delete-preset"),
-               //: --help: --delete-preset
-               CommandLine::tr("Delete the preset NAME."), CommandLine::tr("NAME"))
-    , m_List(QStringLiteral("presets"),
-             //: --help: --presets
-             CommandLine::tr("List the stored presets, one a line with its options."))
-{}
-
-std::vector<const QCommandLineOption*> CPresetOptions::Options() const
+std::vector<TGivenOption> LeftStanding(const std::vector<TGivenOption>& stored, TOptionSet given)
 {
-    return {&m_Use, &m_Save, &m_Delete, &m_List};
-}
-
-std::optional<QString> CPresetOptions::PresetAsked(const QStringList& options)
-{
-    std::optional<QString> name;
-    for (qsizetype i = 0; i < options.size(); ++i) {
-        if (options[i] == u"--preset" && i + 1 < options.size())
-            name = options[++i];
-        else if (options[i].startsWith(u"--preset="))
-            name = options[i].mid(9);
-    }
-    return name;
-}
-
-QStringList CPresetOptions::LeftStanding(const QStringList& stored, const QStringList& givenNames,
-                                         const std::function<bool(const QString&)>& takesValue)
-{
-    QStringList standing;
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        const QString name = stored[i].mid(2).section(u'=', 0, 0);
-        const qsizetype end = !stored[i].contains(u'=') && takesValue(name) ? i + 2 : i + 1;
-        const bool displaced =
-            std::any_of(givenNames.begin(), givenNames.end(),
-                        [&](const QString& given) { return CannotStandBeside(name, given); });
-        if (!displaced)
-            standing << stored.mid(i, end - i);
-        i = end - 1;
-    }
+    std::vector<TGivenOption> standing;
+    std::copy_if(stored.begin(), stored.end(), std::back_inserter(standing),
+                 [&](const TGivenOption& option) {
+                     for (const TOptionRow& row : OptionRows()) {
+                         if ((given & OptionBit(row.Id)) != 0 &&
+                             CannotStandBeside(option.Id, row.Id))
+                             return false;
+                     }
+                     return true;
+                 });
     return standing;
 }
 
-std::optional<int> CPresetOptions::Manage(const QCommandLineParser& parser, CPresetStore& store,
+std::optional<int> CPresetOptions::Manage(const TGivenArguments& given, CPresetStore& store,
                                           bool otherOptionsGiven) const
 {
-    const bool list = parser.isSet(m_List);
-    const bool remove = parser.isSet(m_Delete);
+    const bool list = given.IsSet(EOption::Presets);
+    const bool remove = given.IsSet(EOption::DeletePreset);
     if (!list && !remove)
         return std::nullopt;
     if (otherOptionsGiven || (list && remove)) {
         //: error: %1 the option
-        return Unusable(
-            CommandLine::tr("%1 takes no other option")
-                .arg(list ? QStringLiteral("--presets") : QStringLiteral("--delete-preset")));
+        return Unusable(CommandLine::tr("%1 takes no other option")
+                            .arg(OptionFlag(list ? EOption::Presets : EOption::DeletePreset)));
     }
     if (remove) {
-        const QString name = parser.value(m_Delete);
+        const QString name = given.Value(EOption::DeletePreset);
         if (!CPresetStore::IsValidName(name))
             return BadName(name);
         if (!store.Find(name))
@@ -137,10 +77,10 @@ std::optional<int> CPresetOptions::Manage(const QCommandLineParser& parser, CPre
     return PrintOut(lines, QT_TRANSLATE_NOOP("CommandLine", "presets"));
 }
 
-std::optional<int> CPresetOptions::Save(const QCommandLineParser& parser, CPresetStore& store,
+std::optional<int> CPresetOptions::Save(const TGivenArguments& given, CPresetStore& store,
                                         const QStringList& drawing, bool nothingElse) const
 {
-    const QString name = parser.value(m_Save);
+    const QString name = given.Value(EOption::SavePreset);
     if (!CPresetStore::IsValidName(name))
         return BadName(name);
     if (!store.Save(name, drawing))

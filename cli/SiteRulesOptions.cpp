@@ -6,10 +6,13 @@
 #include "cli/RulesSource.h"
 #include "generator/Exclusion.h"
 #include "generator/LengthForBits.h"
+#include "platform/core/AppProfile.h"
+#include "platform/core/KnownSitesFile.h"
 #include "settings/KeyWrSettings.h"
 
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <memory>
 
 namespace kw {
@@ -17,10 +20,6 @@ namespace {
 
 // More than any password here can have: 99 characters of the largest class come to about 1550.
 constexpr double kMaxBits = 10000;
-
-// The options of the classes that --rules takes the place of.
-const char* const kReplacedByRules[] = {"classes", "own", "exclude-dubious", "pronounce",
-                                        "every-class"};
 
 std::optional<double> Bits(const QString& text)
 {
@@ -46,54 +45,17 @@ int Unreachable(double bits, const TLengthForBits& found, int longest)
 
 }  // namespace
 
-CSiteRulesOptions::CSiteRulesOptions()
-    : m_Rules(QStringLiteral("rules"),
-              //: --help: --rules; the names in the example stay in English
-              CommandLine::tr("A site's password rules, as sign-up forms give them, for example "
-                              "\"minlength: 8; maxlength: 16; required: upper; required: digit; "
-                              "allowed: lower, [-_!]\"; in place of the classes, own symbols, "
-                              "dubious and pronounceable options. Every password that meets them "
-                              "is equally likely."),
-              //: --help: what --rules takes
-              CommandLine::tr("RULES"))
-    , m_Exclude(QStringLiteral("exclude"),
-                //: --help: --exclude
-                CommandLine::tr("Characters never drawn, whatever class holds them."),
-                //: --help: what --exclude takes
-                CommandLine::tr("CHARACTERS"))
-    , m_Bits(QStringLiteral("bits"),
-             //: --help: --bits
-             CommandLine::tr("Use the shortest length whose guessing floor reaches B bits "
-                             "(in place of --length)."),
-             QStringLiteral("B"))
-{}
-
-std::vector<const QCommandLineOption*> CSiteRulesOptions::Options() const
+std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TCommand& command)
 {
-    return {&m_Rules, &m_Exclude, &m_Bits};
-}
-
-std::optional<int> CSiteRulesOptions::Apply(const QCommandLineParser& parser, TCommand& command)
-{
-    // Passphrases are made of words: characters left out and a length reach nothing there.
-    if (parser.isSet(QStringLiteral("words"))) {
-        for (const QCommandLineOption* option : {&m_Exclude, &m_Bits}) {
-            if (parser.isSet(*option)) {
-                //: error: %1 the option
-                return Unusable(CommandLine::tr("--words cannot be combined with %1")
-                                    .arg(QStringLiteral("--") + option->names().constFirst()));
-            }
-        }
-    }
     TPasswordOptions& o = command.Options;
-    if (parser.isSet(m_Exclude)) {
+    if (given.IsSet(EOption::Exclude)) {
         o.Excluded = {};
-        for (const char32_t c : parser.value(m_Exclude).toUcs4())
+        for (const char32_t c : given.Value(EOption::Exclude).toUcs4())
             o.Excluded.Add(c);
     }
     std::optional<double> bits;
-    if (parser.isSet(m_Bits)) {
-        const QString text = parser.value(m_Bits);
+    if (given.IsSet(EOption::Bits)) {
+        const QString text = given.Value(EOption::Bits);
         bits = Bits(text);
         if (!bits) {
             //: error: %1 the largest, %2 the value given
@@ -102,14 +64,21 @@ std::optional<int> CSiteRulesOptions::Apply(const QCommandLineParser& parser, TC
                                 .arg(kMaxBits)
                                 .arg(text));
         }
-        if (parser.isSet(QStringLiteral("length"))) {
-            //: error
-            return Unusable(CommandLine::tr("--bits chooses the length: it cannot be combined "
-                                            "with --length"));
-        }
     }
-    if (parser.isSet(m_Rules))
-        return ApplyRules(parser, command, bits);
+    if (given.IsSet(EOption::Rules))
+        return ApplyRules(given.Value(EOption::Rules).toStdU32String(), given, command, bits);
+    if (given.IsSet(EOption::Site)) {
+        const QString domain = given.Value(EOption::Site);
+        const CKnownSites sites = ReadKnownSites();
+        const std::optional<CKnownSites::TFound> found = sites.Find(domain.toStdString());
+        if (!found) {
+            //: error: %1 the domain given
+            return Unusable(CommandLine::tr("--site %1: not a known site (see --sites); give its "
+                                            "rules with --rules")
+                                .arg(domain));
+        }
+        return ApplyRules(found->Site->Rules, given, command, bits);
+    }
     if (!bits)
         return std::nullopt;
 
@@ -126,20 +95,13 @@ std::optional<int> CSiteRulesOptions::Apply(const QCommandLineParser& parser, TC
     return std::nullopt;
 }
 
-std::optional<int> CSiteRulesOptions::ApplyRules(const QCommandLineParser& parser,
-                                                 TCommand& command, std::optional<double> bits)
+std::optional<int> CSiteRulesOptions::ApplyRules(const std::u32string& text,
+                                                 const TGivenArguments& given, TCommand& command,
+                                                 std::optional<double> bits)
 {
-    for (const char* name : kReplacedByRules) {
-        if (parser.isSet(QString::fromLatin1(name))) {
-            //: error: %1 the option given beside --rules
-            return Unusable(CommandLine::tr("--rules takes the place of --%1; only --length, "
-                                            "--exclude and --bits go with it")
-                                .arg(QString::fromLatin1(name)));
-        }
-    }
     TSiteRules rules;
     TRulesProblem problem;
-    if (!ParseSiteRules(parser.value(m_Rules).toStdU32String(), rules, problem))
+    if (!ParseSiteRules(text, rules, problem))
         return Unusable(RulesProblemText(problem));
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
@@ -151,7 +113,7 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const QCommandLineParser& parse
         return Unusable(RulesProblemText(*refused));
 
     int length = lengths.Default;
-    if (parser.isSet(QStringLiteral("length"))) {
+    if (given.IsSet(EOption::Length)) {
         length = command.Options.LengthValue;
         if (const auto outside = CheckRulesLength(rules, alphabet, lengths, length))
             return Unusable(RulesProblemText(*outside));
@@ -164,6 +126,29 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const QCommandLineParser& parse
     }
     command.Source = std::make_unique<CRulesSource>(std::move(alphabet), length);
     return std::nullopt;
+}
+
+CKnownSites ReadKnownSites()
+{
+    CAppProfile profile;
+    profile.SetRegistryKey(QString::fromUtf16(kRegistryKey));
+    TKnownSitesLoad load =
+        LoadKnownSites(ShippedKnownSitesPath(), UserKnownSitesPath(profile.FileName()));
+    for (const QString& problem : load.Problems)
+        std::fprintf(stderr, "KeyWr: %s\n", qPrintable(problem));
+    return std::move(load.Sites);
+}
+
+int ListKnownSites()
+{
+    const CKnownSites sites = ReadKnownSites();
+    QString lines;
+    for (const auto& [domain, site] : sites.All()) {
+        lines += QString::fromStdString(domain) + QStringLiteral(": ") +
+                 QString::fromStdU32String(site.Rules) + u'\n';
+    }
+    //: what could not be written
+    return PrintOut(lines, QT_TRANSLATE_NOOP("CommandLine", "the known sites"));
 }
 
 }  // namespace kw

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/StartChoice.h"
 
+#include "cli/DisplayProbe.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
-#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace kw {
@@ -42,6 +44,9 @@ constexpr TWindowOption kWindowOptions[] = {
     {"visual", true, false},
     {"nograb", false, false},
     {"dograb", false, false},
+    // Ours, not Qt's: the window for a site's rules in place of the main window (the desktop
+    // entry's actions start it).
+    {"site-window", false, false},
 };
 
 // The argument without its one or two dashes; empty when it has neither.
@@ -58,16 +63,54 @@ bool IsSet(const TGetEnv& getEnv, const char* name)
     return value != nullptr && *value != '\0';
 }
 
-// What Wayland's client library connects to: the socket the variables name, else wayland-0.
-bool WaylandReachable(const TGetEnv& getEnv)
+// One display server's state, asked for at most once, and only when a platform needs it.
+class CDisplay {
+public:
+    CDisplay(TMissingDisplay name, std::function<bool()> answers)
+        : m_Name(std::move(name))
+        , m_Answers(std::move(answers))
+    {}
+    bool Answers()
+    {
+        if (!m_Known)
+            m_Result = m_Answers();
+        m_Known = true;
+        return m_Result;
+    }
+    const TMissingDisplay& Name() const { return m_Name; }
+
+private:
+    TMissingDisplay m_Name;
+    std::function<bool()> m_Answers;
+    bool m_Known = false;
+    bool m_Result = false;
+};
+
+// The X11 display that -display, else DISPLAY, names.
+CDisplay XDisplay(std::string_view option, const TGetEnv& getEnv, const TDisplayProbe& probe)
 {
-    if (IsSet(getEnv, "WAYLAND_DISPLAY") || IsSet(getEnv, "WAYLAND_SOCKET"))
-        return true;
-    if (!IsSet(getEnv, "XDG_RUNTIME_DIR"))
-        return false;
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(getEnv("XDG_RUNTIME_DIR")) / "wayland-0",
-                                   error);
+    TMissingDisplay name{option.empty() ? "DISPLAY" : "-display", std::string(option)};
+    if (option.empty() && IsSet(getEnv, "DISPLAY"))
+        name.Value = getEnv("DISPLAY");
+    return CDisplay(
+        name, [value = name.Value, &probe] { return !value.empty() && probe.XAnswers(value); });
+}
+
+// What Wayland's client library connects to: the socket WAYLAND_SOCKET hands over, else the one
+// WAYLAND_DISPLAY names (wayland-0 when unset), in XDG_RUNTIME_DIR unless a path.
+CDisplay WaylandDisplay(const TGetEnv& getEnv, const TDisplayProbe& probe)
+{
+    TMissingDisplay name{"WAYLAND_DISPLAY", IsSet(getEnv, "WAYLAND_DISPLAY")
+                                                ? getEnv("WAYLAND_DISPLAY")
+                                                : std::string()};
+    if (IsSet(getEnv, "WAYLAND_SOCKET"))
+        return CDisplay(name, [] { return true; });
+    std::string path = name.Value.empty() ? "wayland-0" : name.Value;
+    if (!path.starts_with('/'))
+        path = IsSet(getEnv, "XDG_RUNTIME_DIR")
+                   ? (std::filesystem::path(getEnv("XDG_RUNTIME_DIR")) / path).string()
+                   : std::string();
+    return CDisplay(name, [path, &probe] { return !path.empty() && probe.WaylandAnswers(path); });
 }
 
 // The platforms Qt tries in turn: -platform's, else QT_QPA_PLATFORM's, else its default,
@@ -93,6 +136,12 @@ std::vector<std::string_view> Platforms(std::string_view given, const TGetEnv& g
 
 }  // namespace
 
+const TDisplayProbe& SocketProbe()
+{
+    static const TDisplayProbe probe{XDisplayAnswers, WaylandSocketAnswers};
+    return probe;
+}
+
 int WindowOptionSpan(std::string_view argument)
 {
     const std::string_view undashed = Undashed(argument);
@@ -107,10 +156,11 @@ int WindowOptionSpan(std::string_view argument)
     return option->TakesValue ? 2 : 1;
 }
 
-TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv)
+TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv,
+                   const TDisplayProbe& probe)
 {
     std::string_view platform;
-    bool displayGiven = false;
+    std::string_view displayOption;
     for (int i = 1; i < argc;) {
         const int span = WindowOptionSpan(argv[i]);
         if (span == 0 || span > argc - i)
@@ -120,41 +170,50 @@ TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv)
             const std::string_view value = argv[i + 1];
             if (name == "platform")
                 platform = value;
-            else if (name == "display" && !value.empty())
-                displayGiven = true;
+            else if (name == "display")
+                displayOption = value;
         }
         i += span;
     }
 
+    CDisplay x11 = XDisplay(displayOption, getEnv, probe);
+    CDisplay wayland = WaylandDisplay(getEnv, probe);
     const std::vector<std::string_view> platforms = Platforms(platform, getEnv);
-    const bool chosenByQt = platform.empty() && !IsSet(getEnv, "QT_QPA_PLATFORM");
-    const bool qtTriesWayland =
-        std::find(platforms.begin(), platforms.end(), "wayland") != platforms.end();
-    if (chosenByQt && !qtTriesWayland && !displayGiven && !IsSet(getEnv, "DISPLAY") &&
-        WaylandReachable(getEnv))
-        return {EStart::Window, "wayland", {}};
-
-    std::vector<std::string> missing;
-    for (const std::string_view name : platforms) {
-        if (name == "xcb") {
-            if (displayGiven || IsSet(getEnv, "DISPLAY"))
-                return {};
-            missing.emplace_back("DISPLAY");
-        } else if (name.starts_with("wayland")) {
-            if (WaylandReachable(getEnv))
-                return {};
-            missing.emplace_back("WAYLAND_DISPLAY");
-        } else if (!name.empty()) {
+    std::vector<TMissingDisplay> missing;
+    if (platform.empty() && !IsSet(getEnv, "QT_QPA_PLATFORM")) {
+        // Qt's own choice: the first of its platforms that answers, named where Qt would not
+        // reach it by itself (Qt tries xcb alone outside a Wayland session, and a Wayland
+        // session's compositor may have gone while X11 is there).
+        const bool waylandFirst = platforms.front() == "wayland";
+        CDisplay& first = waylandFirst ? wayland : x11;
+        CDisplay& second = waylandFirst ? x11 : wayland;
+        if (first.Answers())
             return {};
+        if (second.Answers())
+            return {EStart::Window, waylandFirst ? "xcb" : "wayland", {}};
+        missing = {x11.Name(), wayland.Name()};
+    } else {
+        for (const std::string_view name : platforms) {
+            CDisplay* display = name == "xcb"                 ? &x11
+                                : name.starts_with("wayland") ? &wayland
+                                                              : nullptr;
+            if (name.empty())
+                continue;
+            if (!display)
+                return {};
+            if (display->Answers())
+                return {};
+            if (std::find(missing.begin(), missing.end(), display->Name()) == missing.end())
+                missing.push_back(display->Name());
         }
+        if (missing.empty())
+            return {};
     }
-    if (missing.empty())
-        return {};
-    // Qt's own choice, xcb, failing: Wayland is the next to try, and it is not there either.
-    if (chosenByQt)
-        missing.emplace_back("WAYLAND_DISPLAY");
-    std::sort(missing.begin(), missing.end());
-    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    // X11's first, as Qt's own order outside a Wayland session.
+    std::stable_sort(missing.begin(), missing.end(),
+                     [](const TMissingDisplay& a, const TMissingDisplay& b) {
+                         return a.Variable != "WAYLAND_DISPLAY" && b.Variable == "WAYLAND_DISPLAY";
+                     });
     return {EStart::NoDisplay, {}, missing};
 }
 

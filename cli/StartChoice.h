@@ -23,27 +23,43 @@ enum class EStart {
     NoDisplay,  // the window, with no display that it could open on
 };
 
+// A display the window could not open on: where it would be named, and what named it there.
+struct TMissingDisplay {
+    std::string Variable;  // "DISPLAY", "WAYLAND_DISPLAY", or the option "-display"
+    std::string Value;     // empty when unset; else the display that does not answer
+    bool operator==(const TMissingDisplay&) const = default;
+};
+
 struct TStart {
     EStart Start = EStart::Window;
     // With Window, the platform Qt must be asked for, where its own choice would fail ("wayland"
-    // in a console session that reaches only a Wayland display); empty to leave Qt to choose.
+    // in a console session that reaches only a Wayland display, "xcb" in a Wayland session
+    // whose compositor has gone); empty to leave Qt to choose.
     std::string Platform;
-    // With NoDisplay, the variables that would name a display, in order ("DISPLAY",
-    // "WAYLAND_DISPLAY").
-    std::vector<std::string> Unset;
+    // With NoDisplay, each display tried, in order (X11's, then Wayland's).
+    std::vector<TMissingDisplay> Missing;
 };
 
 // Reads an environment variable: nullptr when unset.
 using TGetEnv = std::function<const char*(const char*)>;
 
+// Whether a server answers: at an X11 display name, at a Wayland socket's path.
+struct TDisplayProbe {
+    std::function<bool(std::string_view)> XAnswers;
+    std::function<bool(const std::string&)> WaylandAnswers;
+};
+// The real one, over the system's sockets (cli/DisplayProbe.h).
+const TDisplayProbe& SocketProbe();
+
 // No arguments, or nothing but Qt's window options with their values, open the window; any
 // other argument is for the command line. The window has no display when every platform Qt
-// would try needs one that is not there: xcb without DISPLAY (and without -display), Wayland
-// without WAYLAND_DISPLAY, WAYLAND_SOCKET or a wayland-0 socket in XDG_RUNTIME_DIR. Where no
-// platform is named, Wayland is used whenever it is reachable and X11 is not, whatever session
-// type is set (a console's "tty" makes Qt try xcb alone). Other platforms, named by -platform
-// or QT_QPA_PLATFORM, are left for Qt to judge.
-TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv);
+// would try needs one that does not answer: xcb at -display's or DISPLAY's display, Wayland at
+// WAYLAND_DISPLAY's socket (wayland-0 when unset) in XDG_RUNTIME_DIR; WAYLAND_SOCKET, a
+// connection already made, is taken as it is. Where no platform is named, the first of Qt's
+// order that answers is used, whatever session type is set (a console's "tty" makes Qt try xcb
+// alone). Other platforms, named by -platform or QT_QPA_PLATFORM, are left for Qt to judge.
+TStart ChooseStart(int argc, const char* const argv[], const TGetEnv& getEnv,
+                   const TDisplayProbe& probe = SocketProbe());
 
 // The arguments for the window: the program's, and -platform with the chosen platform where
 // Qt's own choice would fail.

@@ -484,9 +484,9 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
         <translation>--bits nimmt eine Anzahl Bit über 0, bis %1, nicht „%2“</translation>
     </message>
     <message>
-        <source>--bits chooses the length: it cannot be combined with --length</source>
-        <extracomment>error</extracomment>
-        <translation>--bits wählt die Länge: es kann nicht mit --length kombiniert werden</translation>
+        <source>--bits chooses the length: it cannot be combined with %1</source>
+        <extracomment>error: %1 the option given beside --bits</extracomment>
+        <translation>--bits wählt die Länge: es kann nicht mit %1 kombiniert werden</translation>
     </message>
     <message>
         <source>With --words: the list %1 (Debian&apos;s diceware and wfrench packages), or a file of one word a line (./NAME for a file of that name). Default: the list of your language, else English.</source>
@@ -514,19 +514,14 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
         <translation>Mit --words: der erste Buchstabe jedes Wortes wie in der Liste (none), groß (first) oder zufällig groß oder nicht (random).</translation>
     </message>
     <message>
-        <source>%1 needs --words</source>
-        <extracomment>error: %1 the option</extracomment>
-        <translation>%1 braucht --words</translation>
+        <source>%1 needs %2</source>
+        <extracomment>error: %1 the option given, %2 the one it needs</extracomment>
+        <translation>%1 braucht %2</translation>
     </message>
     <message>
-        <source>--words cannot be combined with %1</source>
-        <extracomment>error: %1 the option</extracomment>
-        <translation>--words lässt sich nicht mit %1 kombinieren</translation>
-    </message>
-    <message>
-        <source>--words cannot be combined with another way of drawing</source>
-        <extracomment>error</extracomment>
-        <translation>--words lässt sich nicht mit einer anderen Art des Ziehens kombinieren</translation>
+        <source>%1 cannot be combined with %2</source>
+        <extracomment>error: %1 and %2 two options</extracomment>
+        <translation>%1 lässt sich nicht mit %2 kombinieren</translation>
     </message>
     <message>
         <source>--separator cannot hold control characters</source>
@@ -632,9 +627,34 @@ Exit-Codes:
         <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort.</translation>
     </message>
     <message>
-        <source>--rules takes the place of --%1; only --length, --exclude and --bits go with it</source>
+        <source>--rules takes the place of %1; only --length, --exclude and --bits go with it</source>
         <extracomment>error: %1 the option given beside --rules</extracomment>
-        <translation>--rules tritt an die Stelle von --%1; nur --length, --exclude und --bits passen dazu</translation>
+        <translation>--rules tritt an die Stelle von %1; nur --length, --exclude und --bits passen dazu</translation>
+    </message>
+    <message>
+        <source>DOMAIN</source>
+        <extracomment>--help: what --site takes</extracomment>
+        <translation>DOMAIN</translation>
+    </message>
+    <message>
+        <source>--rules with the known rules of the site DOMAIN (a subdomain finds its site; --sites lists them).</source>
+        <extracomment>--help: --site</extracomment>
+        <translation>--rules mit den bekannten Regeln der Website DOMAIN (eine Subdomain findet ihre Website; --sites listet sie auf).</translation>
+    </message>
+    <message>
+        <source>List the known sites and their rules: those shipped, and those of password-rules.json in the settings folder over them.</source>
+        <extracomment>--help: --sites</extracomment>
+        <translation>Die bekannten Websites und ihre Regeln auflisten: die mitgelieferten und darüber die aus password-rules.json im Einstellungsordner.</translation>
+    </message>
+    <message>
+        <source>--site %1: not a known site (see --sites); give its rules with --rules</source>
+        <extracomment>error: %1 the domain given</extracomment>
+        <translation>--site %1: keine bekannte Website (siehe --sites); geben Sie ihre Regeln mit --rules an</translation>
+    </message>
+    <message>
+        <source>the known sites</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>die bekannten Websites</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1129,21 @@ b) weniger Passwörter erzeugen.</translation>
         <source>no display to open the window on (%1 and %2 are unset); see KeyWr --help for the command line</source>
         <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
         <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (%1 und %2 sind nicht gesetzt); siehe KeyWr --help für die Befehlszeile</translation>
+    </message>
+    <message>
+        <source>%1 is unset</source>
+        <extracomment>a reason the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>%1 ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the display %1 named by %2 does not answer</source>
+        <extracomment>a reason the window cannot open; %1 a display (&quot;:1&quot;, &quot;wayland-1&quot;) and %2 the variable or option that names it, both kept as they are</extracomment>
+        <translation>die Anzeige %1 aus %2 antwortet nicht</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 one reason or more, joined by commas</extracomment>
+        <translation>keine Anzeige, auf der sich das Fenster öffnen ließe (%1); siehe KeyWr --help für die Befehlszeile</translation>
     </message>
 </context>
 <context>

@@ -484,9 +484,9 @@ les options ci-dessous modifient pour cette seule exécution. Seuls --save-prese
         <translation>--bits prend un nombre de bits supérieur à 0, jusqu&apos;à %1, pas « %2 »</translation>
     </message>
     <message>
-        <source>--bits chooses the length: it cannot be combined with --length</source>
-        <extracomment>error</extracomment>
-        <translation>--bits choisit la longueur : il ne peut pas être combiné avec --length</translation>
+        <source>--bits chooses the length: it cannot be combined with %1</source>
+        <extracomment>error: %1 the option given beside --bits</extracomment>
+        <translation>--bits choisit la longueur : il ne peut pas être combiné avec %1</translation>
     </message>
     <message>
         <source>With --words: the list %1 (Debian&apos;s diceware and wfrench packages), or a file of one word a line (./NAME for a file of that name). Default: the list of your language, else English.</source>
@@ -514,19 +514,14 @@ les options ci-dessous modifient pour cette seule exécution. Seuls --save-prese
         <translation>Avec --words : la première lettre de chaque mot telle que dans la liste (none), en majuscule (first), ou en majuscule ou non au hasard (random).</translation>
     </message>
     <message>
-        <source>%1 needs --words</source>
-        <extracomment>error: %1 the option</extracomment>
-        <translation>%1 demande --words</translation>
+        <source>%1 needs %2</source>
+        <extracomment>error: %1 the option given, %2 the one it needs</extracomment>
+        <translation>%1 demande %2</translation>
     </message>
     <message>
-        <source>--words cannot be combined with %1</source>
-        <extracomment>error: %1 the option</extracomment>
-        <translation>--words ne peut pas être combiné avec %1</translation>
-    </message>
-    <message>
-        <source>--words cannot be combined with another way of drawing</source>
-        <extracomment>error</extracomment>
-        <translation>--words ne peut pas être combiné avec une autre façon de tirer</translation>
+        <source>%1 cannot be combined with %2</source>
+        <extracomment>error: %1 and %2 two options</extracomment>
+        <translation>%1 ne peut pas être combiné avec %2</translation>
     </message>
     <message>
         <source>--separator cannot hold control characters</source>
@@ -632,9 +627,34 @@ Codes de sortie :
         <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard.</translation>
     </message>
     <message>
-        <source>--rules takes the place of --%1; only --length, --exclude and --bits go with it</source>
+        <source>--rules takes the place of %1; only --length, --exclude and --bits go with it</source>
         <extracomment>error: %1 the option given beside --rules</extracomment>
-        <translation>--rules remplace --%1 ; seuls --length, --exclude et --bits vont avec</translation>
+        <translation>--rules remplace %1 ; seuls --length, --exclude et --bits vont avec</translation>
+    </message>
+    <message>
+        <source>DOMAIN</source>
+        <extracomment>--help: what --site takes</extracomment>
+        <translation>DOMAINE</translation>
+    </message>
+    <message>
+        <source>--rules with the known rules of the site DOMAIN (a subdomain finds its site; --sites lists them).</source>
+        <extracomment>--help: --site</extracomment>
+        <translation>--rules avec les règles connues du site DOMAINE (un sous-domaine trouve son site ; --sites les liste).</translation>
+    </message>
+    <message>
+        <source>List the known sites and their rules: those shipped, and those of password-rules.json in the settings folder over them.</source>
+        <extracomment>--help: --sites</extracomment>
+        <translation>Lister les sites connus et leurs règles : ceux fournis, et par-dessus ceux de password-rules.json dans le dossier des réglages.</translation>
+    </message>
+    <message>
+        <source>--site %1: not a known site (see --sites); give its rules with --rules</source>
+        <extracomment>error: %1 the domain given</extracomment>
+        <translation>--site %1 : pas un site connu (voir --sites) ; donnez ses règles avec --rules</translation>
+    </message>
+    <message>
+        <source>the known sites</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>les sites connus</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1129,21 @@ b) réduisez le nombre de mots de passe générés.</translation>
         <source>no display to open the window on (%1 and %2 are unset); see KeyWr --help for the command line</source>
         <extracomment>error when the window cannot open; %1 and %2 variables&apos; names, kept as they are</extracomment>
         <translation>aucun affichage sur lequel ouvrir la fenêtre (%1 et %2 ne sont pas définis) ; voir KeyWr --help pour la ligne de commande</translation>
+    </message>
+    <message>
+        <source>%1 is unset</source>
+        <extracomment>a reason the window cannot open; %1 a variable&apos;s name, kept as it is</extracomment>
+        <translation>%1 n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>the display %1 named by %2 does not answer</source>
+        <extracomment>a reason the window cannot open; %1 a display (&quot;:1&quot;, &quot;wayland-1&quot;) and %2 the variable or option that names it, both kept as they are</extracomment>
+        <translation>l&apos;affichage %1 indiqué par %2 ne répond pas</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (%1); see KeyWr --help for the command line</source>
+        <extracomment>error when the window cannot open; %1 one reason or more, joined by commas</extracomment>
+        <translation>aucun affichage sur lequel ouvrir la fenêtre (%1) ; voir KeyWr --help pour la ligne de commande</translation>
     </message>
 </context>
 <context>

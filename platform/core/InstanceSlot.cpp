@@ -16,6 +16,14 @@ constexpr int kSlots = 16;
 
 CInstanceSlot::CInstanceSlot(const QString& name, const QString& folder)
 {
+    // A runtime folder left from another user's session (after su) may refuse lock files: every
+    // copy would then be number 0 and open over the others.
+    if (!Take(name, folder) && QDir(folder) != QDir(QDir::tempPath()))
+        Take(name, QDir::tempPath());
+}
+
+bool CInstanceSlot::Take(const QString& name, const QString& folder)
+{
     // A temporary folder is every user's: the user's id keeps the numbers of each apart.
     const uid_t uid = ::getuid();
     for (int number = 0; number < kSlots; ++number) {
@@ -26,12 +34,13 @@ CInstanceSlot::CInstanceSlot(const QString& name, const QString& folder)
         if (lock->tryLock(0)) {
             m_Lock = std::move(lock);
             m_Number = number;
-            return;
+            return true;
         }
         if (lock->error() != QLockFile::LockFailedError)
-            return;  // no lock file can be made there: number 0
+            return false;
     }
     m_Number = kSlots - 1;
+    return true;
 }
 
 CInstanceSlot::~CInstanceSlot() = default;

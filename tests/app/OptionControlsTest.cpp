@@ -241,7 +241,7 @@ TEST_F(OptionControlsTest, StoredControlCharactersStayInTheSettingButNotInPasswo
     dialog->OnGenerate();
     ASSERT_EQ(dialog->Rows().rowCount(), 6);
     for (int row = 0; row < dialog->Rows().rowCount(); ++row) {
-        const QString password = QStringView(dialog->Rows().Text(row)).toString();
+        const QString password = dialog->Rows().Text(row).ToString();
         EXPECT_EQ(password.size(), 12);
         for (QChar c : password)
             EXPECT_TRUE(QStringLiteral("abcd").contains(c)) << password.toStdString();
@@ -407,7 +407,7 @@ TEST_F(OptionControlsTest, AMouseClickOutOfABoxHoldingANumberHoldsItInRangeFirst
             const int made = dialog->Rows().rowCount() - rows;
             ASSERT_EQ(made, c.box == IDC_QUANTITY ? c.held : 6);
             if (c.box == IDC_LENGTH) {
-                EXPECT_EQ(dialog->Rows().Text(rows).size(), static_cast<std::size_t>(c.held));
+                EXPECT_EQ(dialog->Rows().Text(rows).size(), c.held);
             }
         }
         dialog->DestroyWindow();

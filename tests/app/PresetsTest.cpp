@@ -224,6 +224,54 @@ TEST_F(Presets, AGivenWayOfDrawingTakesThePlaceOfTheStoredOne)
     }
 }
 
+// A value that looks like an option stays a value, before and after a preset is read.
+TEST_F(Presets, AValueThatLooksLikeAnOptionIsNeverTakenForOne)
+{
+    ASSERT_EQ(Run({"--save-preset", "dashed", "--words", "3", "--separator", "--length",
+                   "--word-list", "en"})
+                  .Exit,
+              0);
+    const struct {
+        const char* Rule;
+        std::vector<std::string> Args;
+        const char* Holds;  // in every line
+        const char* Only;   // the characters a line holds; nullptr: not checked
+    } rows[] = {
+        {"a separator spelt like --preset is no preset's name",
+         {"--words", "4", "--separator", "--preset", "--capitalize", "first", "--word-list", "en",
+          "--generate", "3"},
+         "--preset",
+         nullptr},
+        {"characters left out spelt like --preset name no preset",
+         {"--exclude", "--preset", "--classes", "l", "--own", "", "--length", "12", "--pronounce",
+          "0", "--generate", "3"},
+         "",
+         "abcdfghijklmnoquvwxyz"},
+        {"a stored separator spelt like an option is read back as the separator",
+         {"--preset", "dashed", "--generate", "3"},
+         "--length",
+         nullptr},
+        {"an own symbol spelt like --preset beside a preset",
+         {"--preset", "dashed", "--classes", "n", "--own", "--preset", "--length", "8",
+          "--generate", "3"},
+         "",
+         "0123456789-prest"},
+    };
+    for (const auto& row : rows) {
+        const TProgramRun run = Run(row.Args);
+        ASSERT_EQ(run.Exit, 0) << row.Rule << ": " << run.Err;
+        const std::vector<std::string> lines = Lines(run.Out);
+        EXPECT_EQ(lines.size(), 3u) << row.Rule;
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find(row.Holds), std::string::npos) << row.Rule << ": " << line;
+            if (row.Only) {
+                EXPECT_EQ(line.find_first_not_of(row.Only), std::string::npos)
+                    << row.Rule << ": " << line;
+            }
+        }
+    }
+}
+
 TEST_F(Presets, RefusalsLeaveTheFileAsItWas)
 {
     ASSERT_EQ(Run({"--save-preset", "keep", "--length", "12"}).Exit, 0);

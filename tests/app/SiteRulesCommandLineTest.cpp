@@ -265,7 +265,7 @@ const TRefusalCase kRefusals[] = {
     {"WordsWithBits", {"--words", "4", "--bits", "60"}, "--words cannot be combined with --bits"},
     {"WordsWithRules",
      {"--words", "4", "--rules", "allowed: lower"},
-     "--words cannot be combined with another way of drawing"},
+     "--words cannot be combined with --rules"},
     {"ExcludeEmptiesAChosenClass",
      {"--classes", "un", "--exclude", "0123456789"},
      "no password can be made: --exclude leaves no character of the numerals"},

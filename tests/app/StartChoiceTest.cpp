@@ -2,9 +2,15 @@
 // Window or command line, and whether the window has a display, from the arguments and an
 // environment given by each row.
 #include "cli/StartChoice.h"
+#include "cli/DisplayProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,18 +26,30 @@ struct TStartCase {
     std::vector<std::string> args;
     std::map<std::string, std::string> env;
     EStart start;
-    std::string missing;  // with NoDisplay, the variables unset, a space between them
+    // With NoDisplay, the displays tried, a space between them: a variable unset by its name,
+    // a display that does not answer as NAME=VALUE.
+    std::string missing;
 };
 
-TStart Choose(const TStartCase& row)
+// In the rows, the X11 display :99 and any Wayland socket named wayland-99 do not answer; every
+// other display does.
+const TDisplayProbe kProbe{
+    [](std::string_view display) { return display != ":99"; },
+    [](const std::string& path) { return !path.ends_with("/wayland-99"); },
+};
+
+TStart Choose(const TStartCase& row, const TDisplayProbe& probe = kProbe)
 {
     std::vector<const char*> argv{"KeyWr"};
     for (const std::string& arg : row.args)
         argv.push_back(arg.c_str());
-    return ChooseStart(static_cast<int>(argv.size()), argv.data(), [&row](const char* name) {
-        const auto found = row.env.find(name);
-        return found == row.env.end() ? nullptr : found->second.c_str();
-    });
+    return ChooseStart(
+        static_cast<int>(argv.size()), argv.data(),
+        [&row](const char* name) {
+            const auto found = row.env.find(name);
+            return found == row.env.end() ? nullptr : found->second.c_str();
+        },
+        probe);
 }
 
 std::string Describe(const TStartCase& row)
@@ -45,11 +63,14 @@ std::string Describe(const TStartCase& row)
     return text;
 }
 
-std::string Joined(const std::vector<std::string>& names)
+std::string Joined(const std::vector<TMissingDisplay>& displays)
 {
     std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : " ") + name;
+    for (const TMissingDisplay& display : displays) {
+        text += (text.empty() ? "" : " ") + display.Variable;
+        if (!display.Value.empty())
+            text += "=" + display.Value;
+    }
     return text;
 }
 
@@ -59,12 +80,14 @@ void Check(const std::vector<TStartCase>& rows)
     for (const TStartCase& row : rows) {
         const TStart start = Choose(row);
         EXPECT_EQ(start.Start, row.start) << Describe(row);
-        EXPECT_EQ(Joined(start.Unset), row.missing) << Describe(row);
+        EXPECT_EQ(Joined(start.Missing), row.missing) << Describe(row);
         EXPECT_EQ(start.Platform, "") << Describe(row);
     }
 }
 
 const std::map<std::string, std::string> kX11{{"DISPLAY", ":0"}};
+const std::map<std::string, std::string> kWayland1{{"WAYLAND_DISPLAY", "wayland-1"},
+                                                   {"XDG_RUNTIME_DIR", "/run/user/1000"}};
 constexpr EStart kWindow = EStart::Window;
 constexpr EStart kCommandLine = EStart::CommandLine;
 
@@ -129,11 +152,16 @@ TEST(CommandLineChoice, TheWindowNeedsADisplay)
         {{}, {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, kWindow, ""},
         {{}, {{"QT_QPA_PLATFORM", "wayland-egl;offscreen"}}, kWindow, ""},
         {{"-platform", "wayland"}, {{"DISPLAY", ":0"}}, kNoDisplay, "WAYLAND_DISPLAY"},
-        {{"-platform", "wayland"}, {{"WAYLAND_DISPLAY", "wayland-1"}}, kWindow, ""},
+        {{"-platform", "wayland"}, kWayland1, kWindow, ""},
+        // Without a runtime folder the client library has no socket to look for.
+        {{"-platform", "wayland"},
+         {{"WAYLAND_DISPLAY", "wayland-1"}},
+         kNoDisplay,
+         "WAYLAND_DISPLAY=wayland-1"},
         {{"-platform", "wayland"}, {{"WAYLAND_SOCKET", "5"}}, kWindow, ""},
         // A Wayland session tries Wayland before xcb.
         {{}, {{"XDG_SESSION_TYPE", "wayland"}}, kNoDisplay, both},
-        {{}, {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}, kWindow, ""},
+        {{}, {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}}, kWindow, ""},
     });
 }
 
@@ -146,7 +174,8 @@ TEST(CommandLineChoice, WaylandWhereItIsTheOnlyDisplay)
         std::string platform;
     };
     const std::map<std::string, std::string> console{{"XDG_SESSION_TYPE", "tty"},
-                                                     {"WAYLAND_DISPLAY", "wayland-1"}};
+                                                     {"WAYLAND_DISPLAY", "wayland-1"},
+                                                     {"XDG_RUNTIME_DIR", "/run/user/1000"}};
     auto with = [&console](std::map<std::string, std::string> more) {
         more.insert(console.begin(), console.end());
         return more;
@@ -154,9 +183,9 @@ TEST(CommandLineChoice, WaylandWhereItIsTheOnlyDisplay)
     const TRow rows[] = {
         {{{}, console, kWindow, ""}, "wayland"},
         {{{"-style", "fusion"}, console, kWindow, ""}, "wayland"},
-        {{{}, {{"WAYLAND_DISPLAY", "wayland-1"}}, kWindow, ""}, "wayland"},
+        {{{}, kWayland1, kWindow, ""}, "wayland"},
         {{{}, {{"XDG_SESSION_TYPE", "tty"}, {"WAYLAND_SOCKET", "5"}}, kWindow, ""}, "wayland"},
-        {{{}, {{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "wayland-0"}}, kWindow, ""},
+        {{{}, {{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "/tmp/wayland-0"}}, kWindow, ""},
          "wayland"},
         // X11 reachable: Qt's own choice.
         {{{}, with({{"DISPLAY", ":0"}}), kWindow, ""}, ""},
@@ -169,7 +198,7 @@ TEST(CommandLineChoice, WaylandWhereItIsTheOnlyDisplay)
     for (const TRow& row : rows) {
         const TStart start = Choose(row.start);
         EXPECT_EQ(start.Start, row.start.start) << Describe(row.start);
-        EXPECT_EQ(Joined(start.Unset), row.start.missing) << Describe(row.start);
+        EXPECT_EQ(Joined(start.Missing), row.start.missing) << Describe(row.start);
         EXPECT_EQ(start.Platform, row.platform) << Describe(row.start);
     }
 
@@ -187,17 +216,151 @@ TEST(CommandLineChoice, WaylandWhereItIsTheOnlyDisplay)
     EXPECT_EQ(given, (std::vector<std::string>{"KeyWr", "-style", "fusion", "(end)"}));
 }
 
-// Without WAYLAND_DISPLAY, Wayland's client library connects to wayland-0 in the runtime folder.
-TEST(CommandLineChoice, WaylandsDefaultSocketIsADisplay)
+// A display that is named but does not answer (a stale DISPLAY after ssh, a compositor that
+// has ended): the other one is used where Qt chooses and it answers; else the line names the
+// display that was not reached.
+TEST(CommandLineChoice, DisplaysThatDoNotAnswer)
+{
+    struct TRow {
+        TStartCase start;
+        std::string platform;
+    };
+    const std::map<std::string, std::string> deadX{{"DISPLAY", ":99"}};
+    auto with = [](std::map<std::string, std::string> env,
+                   const std::map<std::string, std::string>& more) {
+        env.insert(more.begin(), more.end());
+        return env;
+    };
+    const std::map<std::string, std::string> deadWayland{{"WAYLAND_DISPLAY", "wayland-99"},
+                                                         {"XDG_RUNTIME_DIR", "/run/user/1000"},
+                                                         {"XDG_SESSION_TYPE", "wayland"}};
+    constexpr EStart kNoDisplay = EStart::NoDisplay;
+    const TRow rows[] = {
+        {{{}, deadX, kNoDisplay, "DISPLAY=:99 WAYLAND_DISPLAY"}, ""},
+        {{{"-style", "fusion"}, with(deadX, kWayland1), kWindow, ""}, "wayland"},
+        {{{}, with(deadWayland, kX11), kWindow, ""}, "xcb"},
+        {{{}, with(deadWayland, deadX), kNoDisplay, "DISPLAY=:99 WAYLAND_DISPLAY=wayland-99"}, ""},
+        {{{}, with(deadX, {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_SOCKET", "5"}}), kWindow, ""},
+         ""},
+        // -display names the X11 display in DISPLAY's place.
+        {{{"-display", ":99"}, kX11, kNoDisplay, "-display=:99 WAYLAND_DISPLAY"}, ""},
+        {{{"-display", ":1"}, deadX, kWindow, ""}, ""},
+        // A platform the user names stands; a list goes on to the next, as Qt does.
+        {{{"-platform", "xcb"}, with(deadX, kWayland1), kNoDisplay, "DISPLAY=:99"}, ""},
+        {{{},
+          with(deadWayland, {{"QT_QPA_PLATFORM", "wayland"}}),
+          kNoDisplay,
+          "WAYLAND_DISPLAY=wayland-99"},
+         ""},
+        {{{},
+          with(deadWayland, {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}),
+          kWindow,
+          ""},
+         ""},
+        {{{"-platform", "offscreen"}, with(deadWayland, deadX), kWindow, ""}, ""},
+    };
+    for (const TRow& row : rows) {
+        const TStart start = Choose(row.start);
+        EXPECT_EQ(start.Start, row.start.start) << Describe(row.start);
+        EXPECT_EQ(Joined(start.Missing), row.start.missing) << Describe(row.start);
+        EXPECT_EQ(start.Platform, row.platform) << Describe(row.start);
+    }
+}
+
+// A local socket at path that accepts connections while the object lives; the file stays after.
+class CListeningSocket {
+public:
+    explicit CListeningSocket(const fs::path& path) : m_Fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+        m_Listening =
+            ::bind(m_Fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(m_Fd, 4) == 0;
+    }
+    ~CListeningSocket() { ::close(m_Fd); }
+    CListeningSocket(const CListeningSocket&) = delete;
+    CListeningSocket& operator=(const CListeningSocket&) = delete;
+    bool Listening() const { return m_Listening; }
+
+private:
+    int m_Fd;
+    bool m_Listening = false;
+};
+
+// The real probe: Wayland's client library connects to WAYLAND_DISPLAY's socket, wayland-0 when
+// unset, in the runtime folder; a socket left by a compositor that has ended, or a plain file,
+// does not answer.
+TEST(CommandLineChoice, WaylandSocketsAreAskedForReal)
 {
     std::string pattern = (fs::temp_directory_path() / "keywright-runtime.XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path runtime = pattern;
     const std::map<std::string, std::string> env{{"XDG_SESSION_TYPE", "wayland"},
                                                  {"XDG_RUNTIME_DIR", pattern}};
-    Check({{{}, env, EStart::NoDisplay, "DISPLAY WAYLAND_DISPLAY"}});
-    std::ofstream(fs::path(pattern) / "wayland-0") << "";
-    Check({{{}, env, EStart::Window, ""}});
-    fs::remove_all(pattern);
+    auto named = [&env](const std::string& display) {
+        std::map<std::string, std::string> more = env;
+        more["WAYLAND_DISPLAY"] = display;
+        return more;
+    };
+    const TDisplayProbe& real = SocketProbe();
+    EXPECT_EQ(Choose({{}, env, EStart::NoDisplay, ""}, real).Start, EStart::NoDisplay);
+    {
+        const CListeningSocket server(runtime / "wayland-0");
+        ASSERT_TRUE(server.Listening());
+        const CListeningSocket other(runtime / "wayland-7");
+        ASSERT_TRUE(other.Listening());
+        EXPECT_EQ(Choose({{}, env, kWindow, ""}, real).Start, kWindow);
+        EXPECT_EQ(Choose({{}, named("wayland-7"), kWindow, ""}, real).Start, kWindow);
+        EXPECT_EQ(Choose({{}, named((runtime / "wayland-7").string()), kWindow, ""}, real).Start,
+                  kWindow);
+    }
+    std::ofstream(runtime / "wayland-file") << "";
+    for (const char* display : {"wayland-0", "wayland-7", "wayland-file", "wayland-none"}) {
+        const TStart start = Choose({{}, named(display), kWindow, ""}, real);
+        EXPECT_EQ(start.Start, EStart::NoDisplay) << display;
+        EXPECT_EQ(Joined(start.Missing), std::string("DISPLAY WAYLAND_DISPLAY=") + display);
+    }
+    fs::remove_all(runtime);
+}
+
+// X11 display names as libxcb reads them: where it connects, and the forms left to Qt.
+TEST(CommandLineChoice, XDisplayNames)
+{
+    const struct {
+        const char* name;
+        bool parsed;
+        const char* host;
+        const char* protocol;
+        int display;
+    } rows[] = {
+        {":0", true, "", "", 0},
+        {":99.0", true, "", "", 99},
+        {"unix:3", true, "unix", "", 3},
+        {"localhost:10.0", true, "localhost", "", 10},
+        {"tcp/example.org:1", true, "example.org", "tcp", 1},
+        {"unix/:2", true, "", "unix", 2},
+        {"[::1]:4", true, "[::1]", "", 4},
+        {"", false, "", "", 0},
+        {":", false, "", "", 0},
+        {":x", false, "", "", 0},
+        {":1.", false, "", "", 0},
+        {":1.0.0", false, "", "", 0},
+        {"host", false, "", "", 0},
+        {"decnet/host:0", false, "host", "decnet", 0},
+    };
+    for (const auto& row : rows) {
+        const TXAddress address = ParseXDisplay(row.name);
+        EXPECT_EQ(address.Parsed, row.parsed) << row.name;
+        if (!row.parsed)
+            continue;
+        EXPECT_EQ(address.Host, row.host) << row.name;
+        EXPECT_EQ(address.Protocol, row.protocol) << row.name;
+        EXPECT_EQ(address.Display, row.display) << row.name;
+    }
+    // A form libxcb reads otherwise (a socket's path) is left to Qt.
+    EXPECT_TRUE(XDisplayAnswers("/run/user/1000/x11-socket"));
 }
 
 }  // namespace

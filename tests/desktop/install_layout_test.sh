@@ -42,8 +42,9 @@ diff -u "$tmp/expected" "$tmp/actual" || fail "installed files differ from the l
 
 [ -x "$root/bin/KeyWr" ] || fail "KeyWr is not executable"
 entry="$root/share/applications/$id.desktop"
-key() { sed -n "s/^$1=//p" "$entry"; }
+key() { sed -n "/^\[Desktop Entry\]/,/^\[Desktop Action/ s/^$1=//p" "$entry"; }
 [ "$(key Exec | cut -d' ' -f1)" = KeyWr ] || fail "Exec does not start KeyWr: $(key Exec)"
+grep -qx 'Exec=KeyWr --site-window' "$entry" || fail "no desktop action opens the site window"
 [ "$(key Icon)" = "$id" ] || fail "Icon is not the installed icon name: $(key Icon)"
 [ "$(key GenericName)" = "Password Generator" ] || fail "GenericName: $(key GenericName)"
 [ "$(key Categories)" = "Utility;Security;Qt;" ] || fail "Categories: $(key Categories)"

@@ -52,10 +52,15 @@ TEST(InstanceSlot, TheNumberOfACopyThatDiedIsFreeAgain)
     EXPECT_EQ(CInstanceSlot(QStringLiteral("keywright-test"), where).Number(), 0);
 }
 
-TEST(InstanceSlot, AFolderWithoutRoomGivesNumberZero)
+// A folder that refuses lock files (a runtime folder left from another user's session): the
+// numbers are taken in the temporary folder, so copies still count apart.
+TEST(InstanceSlot, AFolderWithoutRoomFallsBackToTheTemporaryFolder)
 {
-    EXPECT_EQ(
-        CInstanceSlot(QStringLiteral("keywright-test"), QStringLiteral("/proc/self")).Number(), 0);
+    const QString name = QStringLiteral("keywright-test-%1").arg(::getpid());
+    CInstanceSlot first(name, QStringLiteral("/proc/self"));
+    CInstanceSlot second(name, QStringLiteral("/proc/self"));
+    EXPECT_EQ(first.Number(), 0);
+    EXPECT_EQ(second.Number(), 1);
 }
 
 }  // namespace kw
