@@ -90,14 +90,22 @@ TEST(GivenArguments, WhatCannotBeReadIsToldByKind)
         EKind Kind;
         const char* Message;
     } rows[] = {
-        {"a value missing at the end", {"--generate", "--separator"}, EKind::MissingValue,
+        {"a value missing at the end",
+         {"--generate", "--separator"},
+         EKind::MissingValue,
          "Missing value after '--separator'."},
-        {"an option of another program", {"--colour", "red"}, EKind::NotOurs,
+        {"an option of another program",
+         {"--colour", "red"},
+         EKind::NotOurs,
          "Unknown option 'colour'."},
         {"a short option other than -h", {"-hx"}, EKind::NotOurs, "Unknown option 'x'."},
-        {"a switch given a value", {"--strength=yes"}, EKind::NotOurs,
+        {"a switch given a value",
+         {"--strength=yes"},
+         EKind::NotOurs,
          "Unexpected value after '--strength'."},
-        {"a window option", {"--strength", "-style", "fusion"}, EKind::WindowOption,
+        {"a window option",
+         {"--strength", "-style", "fusion"},
+         EKind::WindowOption,
          "-style is an option of the window; it cannot be combined with the command line's "
          "options"},
     };
@@ -130,8 +138,8 @@ TEST(OptionTable, RefusesWhatCannotGoTogetherNamingTheFirstRule)
         {"words and rules", OptionSet(Words, Rules), "--words cannot be combined with --rules"},
         {"words with every class and its own options",
          OptionSet(Words, EveryClass, Separator, WordList, Capitalize), nullptr},
-        {"a word option without words is told before a conflict",
-         OptionSet(Separator, Classes), "--separator needs --words"},
+        {"a word option without words is told before a conflict", OptionSet(Separator, Classes),
+         "--separator needs --words"},
         {"presets and running options go with anything",
          OptionSet(Generate, SavePreset, Preset, Length), nullptr},
     };
