@@ -3,8 +3,8 @@
 // handed to the desktop to open.
 #include "app/KeyWrDlg.h"
 
-#include "app/FileErrorText.h"
 #include "app/PasswordRows.h"
+#include "app/SaveErrors.h"
 #include "res/ResourceIds.h"
 
 #include "platform/core/Latin1.h"
@@ -21,24 +21,6 @@
 
 namespace kw {
 namespace {
-
-// The save dialog and the boxes belong to the application's main window, when there is one.
-QWidget* MainWindow()
-{
-    const CWinApp* app = AfxGetApp();
-    return app && app->m_pMainWnd ? app->m_pMainWnd->Window() : nullptr;
-}
-
-void Report(const QString& text)
-{
-    Shell().MessageBox(MainWindow(), text, QCoreApplication::applicationName(),
-                       MB_OK | MB_ICONEXCLAMATION);
-}
-
-void ReportFileError(const TFileError& error)
-{
-    Report(FileErrorText(error));
-}
 
 // Names the whole character at index, a surrogate pair being one character.
 void ReportNotLatin1(int row, std::u16string_view text, std::size_t index, const QString& path)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CommandArguments.h"
 
+#include "cli/SiteRulesOptions.h"
+
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
 #include "cli/ExitCode.h"
@@ -85,6 +87,15 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
         //: what could not be written
         return PrintOut(QStringLiteral("Keywright " KW_VERSION "\n"),
                         QT_TRANSLATE_NOOP("CommandLine", "version"));
+    }
+
+    if (given.IsSet(EOption::Sites)) {
+        if (given.Options.size() > 1 || !given.Others.isEmpty()) {
+            //: error: %1 the option
+            return Unusable(
+                CommandLine::tr("%1 takes no other option").arg(OptionFlag(EOption::Sites)));
+        }
+        return ListKnownSites();
     }
 
     // A settings file that exists but cannot be read is said so, never taken for an empty one.

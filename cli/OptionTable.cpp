@@ -21,7 +21,7 @@ using enum EOption;
 // The options that make passwords of characters, which words do not reach. --bits reaches both:
 // of words it chooses the count.
 constexpr TOptionSet kCharacterOptions =
-    OptionSet(Length, Classes, Own, ExcludeDubious, Pronounce, Rules, Exclude);
+    OptionSet(Length, Classes, Own, ExcludeDubious, Pronounce, Rules, Site, Exclude);
 // What a passphrase is made of; the last three go with --words only.
 constexpr TOptionSet kWordOptions = OptionSet(Words, WordList, Separator, Capitalize);
 
@@ -88,6 +88,14 @@ constexpr std::array kRows{
                                  "classes, own symbols, dubious and pronounceable options. Every "
                                  "password that meets them is equally likely."),
                OptionSet(Classes, Own, ExcludeDubious, Pronounce, EveryClass), 0},
+    TOptionRow{Site, u"site", EOptionKind::Drawing,
+               //: --help: what --site takes
+               QT_TRANSLATE_NOOP("CommandLine", "DOMAIN"),
+               //: --help: --site
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "--rules with the known rules of the site DOMAIN (a subdomain "
+                                 "finds its site; --sites lists them)."),
+               OptionSet(Classes, Own, ExcludeDubious, Pronounce, EveryClass, Rules), 0},
     TOptionRow{Exclude, u"exclude", EOptionKind::Drawing,
                //: --help: what --exclude takes
                QT_TRANSLATE_NOOP("CommandLine", "CHARACTERS"),
@@ -152,6 +160,12 @@ constexpr std::array kRows{
                //: --help: --presets
                QT_TRANSLATE_NOOP("CommandLine", "List the stored presets, one a line with its "
                                                 "options."),
+               0, 0},
+    TOptionRow{Sites, u"sites", EOptionKind::Run, nullptr,
+               //: --help: --sites
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "List the known sites and their rules: those shipped, and those "
+                                 "of password-rules.json in the settings folder over them."),
                0, 0},
 };
 

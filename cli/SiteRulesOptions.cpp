@@ -8,9 +8,13 @@
 #include "generator/Exclusion.h"
 #include "generator/LengthForBits.h"
 #include "generator/LongestPassword.h"
+#include "platform/core/AppProfile.h"
+#include "platform/core/KnownSitesFile.h"
+#include "settings/KeyWrSettings.h"
 
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <memory>
 
 namespace kw {
@@ -68,7 +72,19 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
     if (given.IsSet(EOption::Words))
         return std::nullopt;
     if (given.IsSet(EOption::Rules))
-        return ApplyRules(given, command, bits);
+        return ApplyRules(given.Value(EOption::Rules).toStdU32String(), given, command, bits);
+    if (given.IsSet(EOption::Site)) {
+        const QString domain = given.Value(EOption::Site);
+        const CKnownSites sites = ReadKnownSites();
+        const std::optional<CKnownSites::TFound> found = sites.Find(domain.toStdString());
+        if (!found) {
+            //: error: %1 the domain given
+            return Unusable(CommandLine::tr("--site %1: not a known site (see --sites); give its "
+                                            "rules with --rules")
+                                .arg(domain));
+        }
+        return ApplyRules(found->Site->Rules, given, command, bits);
+    }
     if (!bits)
         return std::nullopt;
 
@@ -85,13 +101,13 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
     return std::nullopt;
 }
 
-std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, TCommand& command,
+std::optional<int> CSiteRulesOptions::ApplyRules(const std::u32string& text,
+                                                 const TGivenArguments& given, TCommand& command,
                                                  std::optional<double> bits)
 {
     TSiteRules rules;
     TRulesProblem problem;
-    const QString text = given.Value(EOption::Rules);
-    if (!ParseSiteRules(text.toStdU32String(), QtUnicodeMembers, rules, problem))
+    if (!ParseSiteRules(text, QtUnicodeMembers, rules, problem))
         return Unusable(RulesProblemText(problem));
     // The syntax passes over properties of other names, so the run goes on; a misspelt name is
     // said once, whichever pass of the rooms reads it first.
@@ -127,6 +143,29 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, T
     }
     command.Source = std::make_unique<CRulesSource>(std::move(alphabet), length);
     return std::nullopt;
+}
+
+CKnownSites ReadKnownSites()
+{
+    CAppProfile profile;
+    profile.SetRegistryKey(QString::fromUtf16(kRegistryKey));
+    TKnownSitesLoad load =
+        LoadKnownSites(ShippedKnownSitesPath(), UserKnownSitesPath(profile.FileName()));
+    for (const QString& problem : load.Problems)
+        std::fprintf(stderr, "KeyWr: %s\n", qPrintable(problem));
+    return std::move(load.Sites);
+}
+
+int ListKnownSites()
+{
+    const CKnownSites sites = ReadKnownSites();
+    QString lines;
+    for (const auto& [domain, site] : sites.All()) {
+        lines += QString::fromStdString(domain) + QStringLiteral(": ") +
+                 QString::fromStdU32String(site.Rules) + u'\n';
+    }
+    //: what could not be written
+    return PrintOut(lines, QT_TRANSLATE_NOOP("CommandLine", "the known sites"));
 }
 
 }  // namespace kw

@@ -719,6 +719,31 @@ Exit-Codes:
         <extracomment>error: %1 the settings file, %2 how many seconds we waited</extracomment>
         <translation>die Vorgabe wurde nicht gespeichert: ein anderes Programm hat die Einstellungsdatei %1 %2 Sekunden lang belegt</translation>
     </message>
+    <message>
+        <source>DOMAIN</source>
+        <extracomment>--help: what --site takes</extracomment>
+        <translation>DOMAIN</translation>
+    </message>
+    <message>
+        <source>--rules with the known rules of the site DOMAIN (a subdomain finds its site; --sites lists them).</source>
+        <extracomment>--help: --site</extracomment>
+        <translation>--rules mit den bekannten Regeln der Website DOMAIN (eine Subdomain findet ihre Website; --sites listet sie auf).</translation>
+    </message>
+    <message>
+        <source>List the known sites and their rules: those shipped, and those of password-rules.json in the settings folder over them.</source>
+        <extracomment>--help: --sites</extracomment>
+        <translation>Die bekannten Websites und ihre Regeln auflisten: die mitgelieferten und darüber die aus password-rules.json im Einstellungsordner.</translation>
+    </message>
+    <message>
+        <source>--site %1: not a known site (see --sites); give its rules with --rules</source>
+        <extracomment>error: %1 the domain given</extracomment>
+        <translation>--site %1: keine bekannte Website (siehe --sites); geben Sie ihre Regeln mit --rules an</translation>
+    </message>
+    <message>
+        <source>the known sites</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>die bekannten Websites</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -741,6 +766,131 @@ Exit-Codes:
         <source>%1 arrows</source>
         <extracomment>accessible name of a box&apos;s spin buttons: %1 the box&apos;s name</extracomment>
         <translation>Pfeile für %1</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorDialog</name>
+    <message>
+        <source>Passwords for a site</source>
+        <extracomment>caption of dialog 133</extracomment>
+        <translation>Passwörter für eine Website</translation>
+    </message>
+    <message>
+        <source>&amp;Site or rules:</source>
+        <extracomment>label before 1030</extracomment>
+        <translation>&amp;Website oder Regeln:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <extracomment>label before 1032</extracomment>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>or at least &amp;bits:</source>
+        <extracomment>label before 1034</extracomment>
+        <translation>oder mindestens &amp;Bits:</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt:</source>
+        <extracomment>label before 1036</extracomment>
+        <translation>An&amp;zahl:</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <extracomment>1038 button</extracomment>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>1040 button</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve...</source>
+        <extracomment>1041 button</extracomment>
+        <translation>Speic&amp;hern...</translation>
+    </message>
+    <message>
+        <source>Clear the clipboard &amp;after:</source>
+        <extracomment>label before 1042</extracomment>
+        <translation>Zwischenablage leeren &amp;nach:</translation>
+    </message>
+    <message>
+        <source>seconds (0: on closing)</source>
+        <extracomment>label after 1042</extracomment>
+        <translation>Sekunden (0: beim Schließen)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>2 button</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The rules</source>
+        <extracomment>1031 accessible name</extracomment>
+        <translation>Die Regeln</translation>
+    </message>
+    <message>
+        <source>The site&apos;s rules in plain words, or what is wrong with them</source>
+        <extracomment>1031 accessible description</extracomment>
+        <translation>Die Regeln der Website in Worten, oder was an ihnen falsch ist</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <extracomment>1035 accessible name</extracomment>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Passwords</source>
+        <extracomment>1039 accessible name</extracomment>
+        <translation>Passwörter</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <extracomment>1043 accessible name</extracomment>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Length %1. %2</source>
+        <extracomment>%1 the length the passwords have, %2 their strength</extracomment>
+        <translation>Länge %1. %2</translation>
+    </message>
+    <message>
+        <source>The clipboard was cleared.</source>
+        <translation>Die Zwischenablage wurde geleert.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2: the rules allow few passwords, and none repeats in a run.</source>
+        <extracomment>%1 the passwords made, %2 those asked for</extracomment>
+        <translation>Nur %1 von %2: Die Regeln erlauben wenige Passwörter, und keines wiederholt sich in einem Lauf.</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears in %1 s.</source>
+        <extracomment>%1 the seconds until the clipboard is cleared</extracomment>
+        <translation>Kopiert; die Zwischenablage wird in %1 s geleert.</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears when this window closes.</source>
+        <translation>Kopiert; die Zwischenablage wird beim Schließen dieses Fensters geleert.</translation>
+    </message>
+    <message>
+        <source>%1 (at character %2)</source>
+        <extracomment>%1 what is wrong, %2 where it stands in the rules, counted in characters from 1</extracomment>
+        <translation>%1 (bei Zeichen %2)</translation>
+    </message>
+    <message>
+        <source>Type a site, such as example.com, or its password rules.</source>
+        <translation>Geben Sie eine Website wie example.com oder ihre Passwortregeln ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a known site: type its password rules instead.</source>
+        <extracomment>%1 the site typed</extracomment>
+        <translation>%1 ist keine bekannte Website: Geben Sie stattdessen ihre Passwortregeln ein.</translation>
+    </message>
+    <message>
+        <source>No length reaches %1 bits; the best guessing floor is %2 bits, at length %3.</source>
+        <extracomment>%1 the bits asked for, %2 the best guessing floor, %3 its length</extracomment>
+        <translation>Keine Länge erreicht %1 Bits; die beste Ratesicherheit ist %2 Bits, bei Länge %3.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1060,40 @@ b) weniger Passwörter erzeugen.</translation>
     </message>
 </context>
 <context>
+    <name>KnownSites</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 the file of known sites&apos; rules, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1 (at byte %2)</source>
+        <extracomment>%1 the parser&apos;s reason, in English; %2 the byte where it stopped, from 1</extracomment>
+        <translation>kein gültiges JSON: %1 (bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>not an object of sites by domain</source>
+        <translation>kein Objekt von Websites nach Domain</translation>
+    </message>
+    <message>
+        <source>the entry &apos;%1&apos; is not a domain with its &quot;password-rules&quot; text; passed over</source>
+        <extracomment>%1 the entry&apos;s domain as written; password-rules stays in English</extracomment>
+        <translation>der Eintrag &apos;%1&apos; ist keine Domain mit ihrem &quot;password-rules&quot;-Text; übergangen</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Copy</source>
@@ -920,6 +1104,106 @@ b) weniger Passwörter erzeugen.</translation>
         <source>&amp;Test</source>
         <extracomment>menu 132, 32772</extracomment>
         <translation>&amp;Testen</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDescription</name>
+    <message>
+        <source>upper case letter</source>
+        <translation>Großbuchstabe</translation>
+    </message>
+    <message>
+        <source>lower case letter</source>
+        <translation>Kleinbuchstabe</translation>
+    </message>
+    <message>
+        <source>digit</source>
+        <translation>Ziffer</translation>
+    </message>
+    <message>
+        <source>special symbol</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>printable ASCII character</source>
+        <translation>druckbares ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <extracomment>%1 the characters of a set, as the rules list them</extracomment>
+        <translation>aus %1</translation>
+    </message>
+    <message>
+        <source>upper case letters</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>lower case letters</source>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>special symbols</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>printable ASCII characters</source>
+        <translation>druckbare ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>any character</source>
+        <translation>beliebige Zeichen</translation>
+    </message>
+    <message>
+        <source>exactly %1 characters</source>
+        <extracomment>%1 the only length the rules allow</extracomment>
+        <translation>genau %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <extracomment>%1 the shortest length, %2 the longest</extracomment>
+        <translation>%1 bis %2 Zeichen</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <extracomment>joins the classes of one required group: &quot;upper case letter or digit&quot;</extracomment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source> and one </source>
+        <extracomment>joins the required groups: &quot;one digit and one of !#$&quot;</extracomment>
+        <translation>, je 1 </translation>
+    </message>
+    <message>
+        <source>at least one %1</source>
+        <extracomment>%1 the required groups, joined</extracomment>
+        <translation>mindestens je 1 %1</translation>
+    </message>
+    <message>
+        <source>made of %1</source>
+        <extracomment>%1 the classes a password may hold, joined by commas</extracomment>
+        <translation>aus %1</translation>
+    </message>
+    <message>
+        <source>may also hold %1</source>
+        <extracomment>%1 the further classes a password may hold, joined by commas</extracomment>
+        <translation>darf auch enthalten: %1</translation>
+    </message>
+    <message>
+        <source>any printable ASCII character</source>
+        <translation>beliebige druckbare ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>no more than %1 identical characters in a row</source>
+        <extracomment>%1 the longest run of one character the rules allow</extracomment>
+        <translation>höchstens %1 gleiche Zeichen hintereinander</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1422,10 @@ Wählen Sie OK, um es erneut zu versuchen, oder Abbrechen, um ohne Speichern zu 
         <source>&amp;Close	Alt+F4</source>
         <extracomment>window menu item; the shortcut stays after the tab</extracomment>
         <translation>&amp;Schließen	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Passwords for a Site...</source>
+        <translation>&amp;Passwörter für eine Website...</translation>
     </message>
 </context>
 </TS>
