@@ -5,6 +5,7 @@
 #include "generator/LengthForBits.h"
 #include "platform/core/RulesProblemText.h"
 #include "platform/core/Translation.h"
+#include "platform/core/UnicodeTables.h"
 #include "settings/KeyWrSettings.h"
 
 #include <QLocale>
@@ -56,13 +57,13 @@ TSitePasswordPlan PlanSitePassword(const QString& text, const CKnownSites& sites
     }
     TSiteRules rules;
     TRulesProblem problem;
-    if (!ParseSiteRules(rulesText, rules, problem)) {
+    if (!ParseSiteRules(rulesText, QtUnicodeMembers, rules, problem)) {
         plan.Problem = WithPlace(problem);
         return plan;
     }
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
-    std::optional<TRulesProblem> refused = BuildRulesAlphabet(rules, {}, kMaxLength, alphabet);
+    std::optional<TRulesProblem> refused = BuildRulesAlphabet(rules, {}, alphabet);
     if (!refused)
         refused = RulesLengths(rules, alphabet, kMaxLength, lengths);
     if (refused) {

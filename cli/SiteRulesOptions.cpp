@@ -4,12 +4,12 @@
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
 #include "cli/RulesSource.h"
-#include "cli/UnicodeTables.h"
 #include "generator/Exclusion.h"
 #include "generator/LengthForBits.h"
 #include "generator/LongestPassword.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/KnownSitesFile.h"
+#include "platform/core/UnicodeTables.h"
 #include "settings/KeyWrSettings.h"
 
 #include <QRegularExpression>

@@ -8,6 +8,8 @@
 #include "generator/RulesDraw.h"
 #include "generator/SiteRules.h"
 #include "generator/SystemRandom.h"
+#include "platform/core/RulesProblemText.h"
+#include "platform/core/UnicodeTables.h"
 #include "tests/settings/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -60,13 +62,14 @@ TEST(KnownSitesFile, EveryShippedSiteGivesPasswordsThatMeetItsRules)
         SCOPED_TRACE(domain);
         TSiteRules rules;
         TRulesProblem problem;
-        ASSERT_TRUE(ParseSiteRules(site.Rules, rules, problem)) << DescribeRulesProblem(problem);
+        ASSERT_TRUE(ParseSiteRules(site.Rules, QtUnicodeMembers, rules, problem))
+            << RulesProblemCause(problem).toStdString();
         TRulesAlphabet alphabet;
         TRulesLengths lengths;
-        auto refused = BuildRulesAlphabet(rules, {}, kLimit, alphabet);
+        auto refused = BuildRulesAlphabet(rules, {}, alphabet);
         if (!refused)
             refused = RulesLengths(rules, alphabet, kLimit, lengths);
-        ASSERT_FALSE(refused) << DescribeRulesProblem(*refused);
+        ASSERT_FALSE(refused) << RulesProblemCause(*refused).toStdString();
         for (const int length : {lengths.Shortest, lengths.Default, lengths.Longest}) {
             const CRulesDraw draw(alphabet, length);
             EXPECT_GT(draw.Bits(), 0);
