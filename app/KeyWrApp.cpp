@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/KeyWrApp.h"
 
+#include "app/GeneratorDlg.h"
 #include "app/KeyWrDlg.h"
+#include "app/SettingsAtClose.h"
 
 #include "platform/ui/CloseRequests.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace kw {
@@ -20,6 +23,10 @@ bool CKeyWrApp::InitInstance()
     AfxEnableControlContainer();
     SetRegistryKey(QString::fromUtf16(kRegistryKey));
     theSettings.Load(Profile());
+    if (QCoreApplication::arguments().contains(QStringLiteral("--site-window"))) {
+        RunGeneratorDialog(nullptr);
+        return false;
+    }
 
     CKeyWrDlg dialog;
     m_pMainWnd = &dialog;
@@ -28,8 +35,8 @@ bool CKeyWrApp::InitInstance()
     const CCloseRequests closeRequests([&dialog] { CloseAsCloseBox(dialog.Window()); });
     dialog.DoModal();
 
-    theSettings.Save(Profile());
     m_pMainWnd = nullptr;
+    SaveSettingsAtClose(theSettings, Profile());
     return false;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/KeyWrDlg.h"
 
+#include "app/GeneratorDlg.h"
 #include "app/KeyWrApp.h"
 #include "app/PasswordRows.h"
 #include "app/StrengthTip.h"
@@ -8,6 +9,7 @@
 #include "res/Resources.h"
 
 #include "controls/Banner.h"
+#include "platform/core/Translation.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -110,6 +112,7 @@ bool CKeyWrDlg::OnInitDialog()
         const QString about = LoadStringResource(IDS_ABOUTBOX);
         if (!about.isEmpty()) {
             menu->AppendSeparator();
+            menu->AppendItem(IDM_GENERATOR, Translate("WindowMenu", "&Passwords for a Site..."));
             menu->AppendItem(IDM_ABOUTBOX, about);
         }
     }
@@ -165,6 +168,8 @@ void CKeyWrDlg::OnSysCommand(unsigned command)
 {
     if ((command & 0xFFF0u) == IDM_ABOUTBOX)
         OnAbout();
+    else if ((command & 0xFFF0u) == IDM_GENERATOR)
+        RunGeneratorDialog(this);
     else
         CDialog::OnSysCommand(command);
 }

@@ -28,34 +28,6 @@ QString OneDecimal(double value)
     return locale.toString(std::max(value, 0.0) + 0.0, 'f', 1);
 }
 
-// The sentence of DescribeStrength, in the user's language and numbers; the command line keeps
-// that one as it is, for scripts.
-QString DescribeForUser(const TStrength& strength)
-{
-    const QString errorText = QString::fromStdU16String(strength.ErrorText);
-    switch (strength.Kind) {
-    case TStrength::EKind::NoPassword:
-        //: tool tip of 1008
-        return Translate("StrengthTip", "These options make no password");
-    case TStrength::EKind::ErrorText:
-        //: tool tip of 1008: %1 the only text they make
-        return Translate("StrengthTip", "These options make only the text \"%1\"").arg(errorText);
-    case TStrength::EKind::Bits:
-        break;
-    }
-    QString text =
-        //: tool tip of 1008: %1 and %2 figures with one decimal
-        Translate("StrengthTip", "Each password: %1 bits of entropy (guessing floor %2 bits)")
-            .arg(OneDecimal(strength.EntropyBits), OneDecimal(strength.GuessingFloorBits));
-    // Told once it shows as 0.1% or more, where a user could come across it.
-    if (strength.ErrorTextChance >= 0.0005) {
-        //: added to the tool tip of 1008: %1 a percentage, %2 the error text
-        text += Translate("StrengthTip", "; %1% of results are \"%2\"")
-                    .arg(OneDecimal(100 * strength.ErrorTextChance), errorText);
-    }
-    return text;
-}
-
 constexpr int kOptionBoxes[] = {IDC_UPPERCASE, IDC_LOWERCASE, IDC_NUMERALS, IDC_SPECIAL,
                                 IDC_DUBIOUS,   IDC_OTHER,     IDC_PRONONCE};
 
@@ -88,10 +60,36 @@ void ShowStrength(CKeyWrDlg& dialog)
                         text(IDC_OTHER_SYMBOLS).toStdU16String(), ticked(IDC_PRONONCE),
                         slider ? slider->GetPos() : 0);
     if (QWidget* generate = dialog.GetDlgItem(IDC_GENERATE))
-        generate->setToolTip(DescribeForUser(strength));
+        generate->setToolTip(DescribeStrengthForUser(strength));
 }
 
 }  // namespace
+
+QString DescribeStrengthForUser(const TStrength& strength)
+{
+    const QString errorText = QString::fromStdU16String(strength.ErrorText);
+    switch (strength.Kind) {
+    case TStrength::EKind::NoPassword:
+        //: tool tip of 1008
+        return Translate("StrengthTip", "These options make no password");
+    case TStrength::EKind::ErrorText:
+        //: tool tip of 1008: %1 the only text they make
+        return Translate("StrengthTip", "These options make only the text \"%1\"").arg(errorText);
+    case TStrength::EKind::Bits:
+        break;
+    }
+    QString text =
+        //: tool tip of 1008: %1 and %2 figures with one decimal
+        Translate("StrengthTip", "Each password: %1 bits of entropy (guessing floor %2 bits)")
+            .arg(OneDecimal(strength.EntropyBits), OneDecimal(strength.GuessingFloorBits));
+    // Told once it shows as 0.1% or more, where a user could come across it.
+    if (strength.ErrorTextChance >= 0.0005) {
+        //: added to the tool tip of 1008: %1 a percentage, %2 the error text
+        text += Translate("StrengthTip", "; %1% of results are \"%2\"")
+                    .arg(OneDecimal(100 * strength.ErrorTextChance), errorText);
+    }
+    return text;
+}
 
 void AttachStrengthTip(CKeyWrDlg& dialog)
 {

@@ -21,8 +21,12 @@ struct TCommand {
     std::unique_ptr<IPasswordSource> Source;
     // The length --bits chose, which --strength names; 0 without --bits.
     int ChosenLength = 0;
-    // The rules given beside --words, which the phrase room draws under.
+    // The rules given beside --words (by --rules or --site), which the phrase room draws under.
     std::optional<TSiteRules> PhraseRules;
+    // --bits, for the passphrase room to choose the count of words.
+    std::optional<double> Bits;
+    // The count of words --bits chose, which --strength names; 0 without.
+    int ChosenWords = 0;
 };
 
 }  // namespace kw

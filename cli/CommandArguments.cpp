@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CommandArguments.h"
 
+#include "cli/SiteRulesOptions.h"
+
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
 #include "cli/ExitCode.h"
@@ -11,6 +13,7 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <iterator>
 
 namespace kw {
 namespace {
@@ -71,8 +74,9 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
     profile.SetRegistryKey(QString::fromUtf16(kRegistryKey));
     CPresetStore presets(profile.FileName());
     const bool presetAsked = given.IsSet(EOption::Preset);
+    TGivenArguments fromPreset;
     if (presetAsked) {
-        if (const std::optional<int> exit = UsePreset(presets, given))
+        if (const std::optional<int> exit = UsePreset(presets, given, fromPreset))
             return exit;
     }
     if (given.IsSet(EOption::Help)) {
@@ -85,6 +89,18 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
                         QT_TRANSLATE_NOOP("CommandLine", "version"));
     }
 
+    if (given.IsSet(EOption::Sites)) {
+        if (given.Options.size() > 1 || !given.Others.isEmpty()) {
+            //: error: %1 the option
+            return Unusable(
+                CommandLine::tr("%1 takes no other option").arg(OptionFlag(EOption::Sites)));
+        }
+        return ListKnownSites();
+    }
+
+    // A settings file that exists but cannot be read is said so, never taken for an empty one.
+    if (const std::optional<int> exit = presets.Unreadable())
+        return exit;
     const bool generate = given.IsSet(EOption::Generate);
     command.Strength = given.IsSet(EOption::Strength);
     const bool save = given.IsSet(EOption::SavePreset);
@@ -107,8 +123,15 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
         //: error: %1 the argument
         return Unusable(CommandLine::tr("unexpected argument '%1'").arg(given.Others.back()));
     }
-    if (const std::optional<QString> refused = RefusedTogether(given.Given()))
-        return Unusable(*refused);
+    // What the preset's own options cannot do is told as the preset's.
+    const auto presetSource = [&] {
+        return OptionFlag(EOption::Preset) + u' ' + ShellLine({given.Value(EOption::Preset)});
+    };
+    if (const std::optional<QString> refused = RefusedTogether(given.Given())) {
+        const std::optional<QString> own = RefusedTogether(fromPreset.Given());
+        const CErrorSource source(own ? presetSource() : QString());
+        return Unusable(own.value_or(*refused));
+    }
 
     CKeyWrSettings stored;
     stored.Load(profile);
@@ -120,25 +143,57 @@ std::optional<int> CArguments::Read(const QStringList& arguments, TCommand& comm
             return NotANumber(OptionFlag(EOption::Generate), given.Others[0], kMaxQuantity);
         command.Quantity = *quantity;
     }
+    // The preset's options are tried alone only when the run is refused, so that a run that
+    // works reads its word list once.
+    const TPasswordOptions storedOptions = command.Options;
+    std::optional<int> exit;
+    QStringList errors;
+    {
+        const CHeldErrors held;
+        exit = ApplyRooms(given, command);
+        errors = held.Lines();
+    }
+    if (exit && presetAsked) {
+        const CHeldErrors held;
+        const CErrorSource source(presetSource());
+        TCommand alone;
+        alone.Options = storedOptions;
+        const std::optional<int> aloneExit = ApplyRooms(fromPreset, alone);
+        if (aloneExit) {
+            exit = aloneExit;
+            errors = held.Lines();
+        }
+    }
+    WriteErrorLines(errors);
+    if (exit)
+        return exit;
+    if (save)
+        return m_Presets.Save(given, presets, onlySave);
+    return std::nullopt;
+}
+
+std::optional<int> CArguments::ApplyRooms(const TGivenArguments& given, TCommand& command) const
+{
     for (const auto& room : m_Rooms) {
         if (const std::optional<int> exit = room->Apply(given, command))
             return exit;
     }
-    if (save)
-        return m_Presets.Save(given, presets, drawing, onlySave);
     return std::nullopt;
 }
 
-std::optional<int> CArguments::UsePreset(const CPresetStore& store, TGivenArguments& given) const
+std::optional<int> CArguments::UsePreset(const CPresetStore& store, TGivenArguments& given,
+                                         TGivenArguments& stored) const
 {
     const QString name = given.Value(EOption::Preset);
     const std::optional<CPresetStore::TPreset> preset = store.Find(name);
-    if (!preset)
+    if (!preset) {
+        if (const std::optional<int> exit = store.Unreadable())
+            return exit;
         return NoSuchPreset(name);
+    }
     if (!preset->Damage.isEmpty())
         return DamagedPreset(name, preset->Damage);
     // What a preset holds must be drawing options, whoever wrote it.
-    TGivenArguments stored;
     const std::optional<TReadFailure> failure =
         ReadArguments(QStringList{QString()} + preset->Arguments, stored);
     if (failure && failure->Kind == TReadFailure::EKind::MissingValue)
@@ -151,7 +206,11 @@ std::optional<int> CArguments::UsePreset(const CPresetStore& store, TGivenArgume
         //: why a stored preset cannot be used
         return DamagedPreset(name, CommandLine::tr("it holds more than drawing options"));
     }
-    std::vector<TGivenOption> options = LeftStanding(stored.Options, given.Given());
+    const TOptionSet givenSet = given.Given();
+    std::vector<TGivenOption> options = LeftStanding(stored.Options, givenSet);
+    stored.Options.clear();
+    std::copy_if(options.begin(), options.end(), std::back_inserter(stored.Options),
+                 [&](const TGivenOption& o) { return (givenSet & OptionBit(o.Id)) == 0; });
     options.insert(options.end(), given.Options.begin(), given.Options.end());
     given.Options = std::move(options);
     return std::nullopt;

@@ -27,8 +27,12 @@ public:
 
 private:
     // Puts the options stored under the name given to --preset before the options given, less
-    // those that the options given take the place of.
-    std::optional<int> UsePreset(const CPresetStore& store, TGivenArguments& given) const;
+    // those that the options given take the place of; stored gets those of them that no option
+    // given names again.
+    std::optional<int> UsePreset(const CPresetStore& store, TGivenArguments& given,
+                                 TGivenArguments& stored) const;
+    // Applies the rooms to given; an exit code when one refuses.
+    std::optional<int> ApplyRooms(const TGivenArguments& given, TCommand& command) const;
 
     CPresetOptions m_Presets;
     std::vector<std::unique_ptr<COptionRoom>> m_Rooms;

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <csignal>
 #include <cstring>
 #include <optional>
 
@@ -51,6 +52,9 @@ std::optional<QString> NoPasswordCause(const TCommand& command)
 
 int RunCommandLine(int argc, char* argv[])
 {
+    // A reader that goes away shows as EPIPE on the next write, after which every output ends
+    // quietly, as --generate's does.
+    std::signal(SIGPIPE, SIG_IGN);
     // Translations are installed on an application object, made only when the user's language
     // has one: an English run goes without it, as quick as ever. It is given none of our
     // arguments, only the name the help shows, as it does without the object.
@@ -79,8 +83,9 @@ int RunCommandLine(int argc, char* argv[])
         PrintError(CommandLine::tr("no password can be made: ") + *cause);
         return kExitUnusable;
     }
-    return command.Strength ? PrintStrength(*command.Source, command.ChosenLength)
-                            : PrintPasswords(*command.Source, command.Quantity);
+    return command.Strength
+               ? PrintStrength(*command.Source, command.ChosenLength, command.ChosenWords)
+               : PrintPasswords(*command.Source, command.Quantity);
 }
 
 }  // namespace kw

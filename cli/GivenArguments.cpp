@@ -27,7 +27,9 @@ TReadFailure NotOurs(const QString& argument, const QString& known = {})
     if (!known.isEmpty())
         parser.addOption(QCommandLineOption(known));
     parser.parse({QStringLiteral("KeyWr"), argument});
-    return {TReadFailure::EKind::NotOurs, parser.errorText()};
+    //: after an unknown option, Qt's text before it
+    return {TReadFailure::EKind::NotOurs,
+            parser.errorText() + u' ' + CommandLine::tr("See --help for the options.")};
 }
 
 TReadFailure MissingValue(const QString& argument)
@@ -68,7 +70,8 @@ QStringList TGivenArguments::Arguments(EOptionKind kind) const
         if (row.Kind != kind)
             continue;
         arguments << OptionFlag(given.Id);
-        if (row.ValueName)
+        // --words without its count stays without.
+        if (row.ValueName && !(given.Id == EOption::Words && given.Value.isEmpty()))
             arguments << given.Value;
     }
     return arguments;
@@ -108,6 +111,11 @@ std::optional<TReadFailure> ReadArguments(const QStringList& arguments, TGivenAr
                 return NotOurs(argument, name);
             } else if (row->ValueName && equals >= 0) {
                 value = argument.mid(equals + 1);
+            } else if (row->Id == EOption::Words &&
+                       (i + 1 == arguments.size() ||
+                        (arguments[i + 1].startsWith(u'-') && !IsNegative(arguments[i + 1])))) {
+                // --words without its count, which --bits then chooses: no count starts with a
+                // dash and a letter, so nothing that follows is taken for one.
             } else if (row->ValueName) {
                 if (i + 1 == arguments.size())
                     return MissingValue(argument);

@@ -18,11 +18,12 @@ namespace {
 
 using enum EOption;
 
-// The options that make passwords of characters, which words do not reach.
+// The options that make passwords of characters, which words do not reach. --bits reaches both:
+// of words it chooses the count.
 constexpr TOptionSet kCharacterOptions =
-    OptionSet(Length, Classes, Own, ExcludeDubious, Pronounce, Rules, Exclude, Bits);
-// What passphrases do not reach: --rules goes with them, for phrases that a site accepts.
-constexpr TOptionSet kNotWithWords = kCharacterOptions & ~OptionBit(Rules);
+    OptionSet(Length, Classes, Own, ExcludeDubious, Pronounce, Rules, Site, Exclude);
+// What passphrases do not reach: a site's rules go with them, for phrases that the site accepts.
+constexpr TOptionSet kNotWithWords = kCharacterOptions & ~OptionSet(Rules, Site);
 // What a passphrase is made of; the last three go with --words only.
 constexpr TOptionSet kWordOptions = OptionSet(Words, WordList, Separator, Capitalize);
 
@@ -49,8 +50,10 @@ constexpr std::array kRows{
                QT_TRANSLATE_NOOP("CommandLine", "Characters per password, 1 to %1."), 0, 0},
     TOptionRow{Classes, u"classes", EOptionKind::Drawing, "ulns",
                //: --help: --classes; the letters stay
-               QT_TRANSLATE_NOOP("CommandLine", "Character classes, any of u (upper case), l "
-                                                "(lower case), n (numerals), s (special symbols)."),
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "Character classes, any of u (upper case, A to Z), l (lower "
+                                 "case, a to z), n (numerals, 0 to 9), s (special symbols, "
+                                 "~!@#$%^&*()-,.=+<>)."),
                0, 0},
     TOptionRow{Own, u"own", EOptionKind::Drawing,
                //: --help: what --own takes
@@ -87,6 +90,14 @@ constexpr std::array kRows{
                                  "classes, own symbols, dubious and pronounceable options. Every "
                                  "password that meets them is equally likely."),
                OptionSet(Classes, Own, ExcludeDubious, Pronounce, EveryClass), 0},
+    TOptionRow{Site, u"site", EOptionKind::Drawing,
+               //: --help: what --site takes
+               QT_TRANSLATE_NOOP("CommandLine", "DOMAIN"),
+               //: --help: --site
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "--rules with the known rules of the site DOMAIN (a subdomain "
+                                 "finds its site; --sites lists them)."),
+               OptionSet(Classes, Own, ExcludeDubious, Pronounce, EveryClass, Rules), 0},
     TOptionRow{Exclude, u"exclude", EOptionKind::Drawing,
                //: --help: what --exclude takes
                QT_TRANSLATE_NOOP("CommandLine", "CHARACTERS"),
@@ -103,11 +114,12 @@ constexpr std::array kRows{
                //: --help: --words; %1 the most
                QT_TRANSLATE_NOOP("CommandLine",
                                  "Passphrases of N words, 1 to %1, each drawn at random from a "
-                                 "word list, in place of passwords of characters. With "
+                                 "word list, in place of passwords of characters; without N, "
+                                 "beside --bits, the fewest words that reach B bits. With "
                                  "--every-class, a numeral and a special symbol more, each after "
-                                 "a word drawn at random. With --rules, phrases the site accepts, "
-                                 "each as likely as any other; options not given are chosen to "
-                                 "meet the rules."),
+                                 "a word drawn at random. With --rules or --site, phrases the site "
+                                 "accepts, each as likely as any other; options not given are "
+                                 "chosen to meet the rules."),
                kNotWithWords, 0},
     TOptionRow{WordList, u"word-list", EOptionKind::Drawing,
                //: --help: what --word-list takes
@@ -152,6 +164,12 @@ constexpr std::array kRows{
                //: --help: --presets
                QT_TRANSLATE_NOOP("CommandLine", "List the stored presets, one a line with its "
                                                 "options."),
+               0, 0},
+    TOptionRow{Sites, u"sites", EOptionKind::Run, nullptr,
+               //: --help: --sites
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "List the known sites and their rules: those shipped, and those "
+                                 "of password-rules.json in the settings folder over them."),
                0, 0},
 };
 

@@ -24,6 +24,7 @@ enum class EOption : std::uint8_t {
     Pronounce,
     EveryClass,
     Rules,
+    Site,
     Exclude,
     Bits,
     Words,
@@ -34,6 +35,7 @@ enum class EOption : std::uint8_t {
     SavePreset,
     DeletePreset,
     Presets,
+    Sites,
 };
 
 // A set of options, one bit each.

@@ -8,15 +8,29 @@
 namespace kw {
 
 CPhraseRulesSource::CPhraseRulesSource(const TWords& words, TPhraseOptions options,
-                                       const TPhraseOptionsGiven& given, TSiteRules rules)
+                                       const TPhraseOptionsGiven& given, TSiteRules rules,
+                                       std::optional<double> bits)
     : m_Options(std::move(options))
     , m_Rules(std::move(rules))
 {
+    // The count is not known yet: the options are chosen and the plan made for joined words,
+    // which serves any count (one word merely leaves the separator unprinted).
+    if (bits)
+        m_Options.Words = 2;
     m_Chosen = ChoosePhraseOptions(words, m_Rules, given, CapitalizeFirstLetter, m_Options);
     TPhraseRulesPlan plan;
     m_Problem = PlanPhraseRules(words, m_Options, CapitalizeFirstLetter, m_Rules, plan);
     if (m_Problem.Kind != TPhraseRulesProblem::EKind::None)
         return;
+    if (bits) {
+        const std::optional<int> fewest = FewestPhraseWords(plan, *bits, m_Problem);
+        if (!fewest) {
+            if (m_Problem.Kind == TPhraseRulesProblem::EKind::None)
+                m_Unreached = bits;
+            return;
+        }
+        m_Options.Words = *fewest;
+    }
     m_Draw.emplace(std::move(plan), m_Options.Words);
     m_Problem = m_Draw->Problem();
 }
@@ -41,6 +55,13 @@ std::optional<QString> CPhraseRulesSource::NoPasswordCause() const
     const QString separator = QString::fromStdU16String(m_Options.Separator);
     switch (m_Problem.Kind) {
     case K::None:
+        if (m_Unreached) {
+            //: why no passphrase can be made: %1 the bits asked for, %2 the most words
+            return CommandLine::tr("--bits %1: no count of words up to %2 reaches it under these "
+                                   "rules")
+                .arg(*m_Unreached)
+                .arg(kMaximumPhraseWords);
+        }
         return std::nullopt;
     case K::Rules:
         return RulesProblemText(m_Problem.Rules);

@@ -6,8 +6,25 @@
 
 namespace kw {
 
+namespace {
+
+// The first word that holds the separator, which a refusal names; empty when none does.
+QString WordHolding(const TWords& words, std::u16string_view separator)
+{
+    if (separator.empty())
+        return {};
+    for (std::size_t i = 0; i < words.Size(); ++i) {
+        if (words[i].find(separator) != std::u16string_view::npos)
+            return QString::fromStdU16String(std::u16string(words[i]));
+    }
+    return {};
+}
+
+}  // namespace
+
 CPhraseSource::CPhraseSource(TWords words, TPhraseOptions options)
     : m_Separator(QString::fromStdU16String(options.Separator))
+    , m_Holder(WordHolding(words, options.Separator))
     , m_Draw(std::move(words), std::move(options), CapitalizeFirstLetter)
 {}
 
@@ -17,6 +34,13 @@ std::optional<QString> CPhraseSource::NoPasswordCause() const
     case CPhraseDraw::EProblem::None:
         return std::nullopt;
     case CPhraseDraw::EProblem::ReadsTwoWays:
+        if (!m_Holder.isEmpty()) {
+            //: why no passphrase can be made: %1 the separator, %2 a word of the list
+            return CommandLine::tr("the word '%2' holds the separator '%1', so two different "
+                                   "phrases could print the same text: choose a separator that "
+                                   "no word holds")
+                .arg(m_Separator, m_Holder);
+        }
         //: why no passphrase can be made: %1 the separator
         return CommandLine::tr("two different phrases of these words could print the same text "
                                "with the separator '%1' (a word holds it, or words joined make "

@@ -20,6 +20,7 @@ public:
 
 private:
     QString m_Separator;
+    QString m_Holder;  // a word that holds the separator
     CPhraseDraw m_Draw;
 };
 

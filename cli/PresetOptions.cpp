@@ -3,12 +3,28 @@
 
 #include "cli/CommandLineText.h"
 #include "cli/ExitCode.h"
+#include "cli/WordListChoice.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace kw {
 namespace {
+
+// The drawing options given, a word list of the user's by its absolute path, so that the
+// preset works from any folder.
+QStringList StoredArguments(TGivenArguments given)
+{
+    for (TGivenOption& option : given.Options) {
+        if (option.Id == EOption::WordList && ChooseWordList(option.Value).Name.isEmpty())
+            option.Value = QDir::cleanPath(QFileInfo(option.Value).absoluteFilePath());
+    }
+    return given.Arguments(EOptionKind::Drawing);
+}
 
 int BadName(const QString& name)
 {
@@ -16,13 +32,6 @@ int BadName(const QString& name)
     return Unusable(CommandLine::tr("'%1' cannot name a preset: use 1 to 64 letters, digits, "
                                     "'-', '_' or '.'")
                         .arg(name));
-}
-
-int NotSaved(const QString& file)
-{
-    //: error: %1 the settings file
-    PrintError(CommandLine::tr("the preset could not be stored in %1").arg(file));
-    return kExitWriteFailed;
 }
 
 }  // namespace
@@ -56,20 +65,26 @@ std::optional<int> CPresetOptions::Manage(const TGivenArguments& given, CPresetS
     }
     if (remove) {
         const QString name = given.Value(EOption::DeletePreset);
-        if (!CPresetStore::IsValidName(name))
-            return BadName(name);
+        // A name written into the file by hand is deleted as it is listed.
         if (!store.Find(name))
-            return NoSuchPreset(name);
-        return store.Remove(name) ? kExitDone : NotSaved(store.FileName());
+            return CPresetStore::IsValidName(name) ? NoSuchPreset(name) : BadName(name);
+        return store.Remove(name) ? kExitDone : store.NotStored();
+    }
+    const std::vector<CPresetStore::TPreset> all = store.All();
+    if (all.empty()) {
+        //: after --presets, on stderr
+        PrintError(CommandLine::tr("no preset is stored (store one with --save-preset)"));
+        return kExitDone;
     }
     QString lines;
-    for (const CPresetStore::TPreset& preset : store.All()) {
-        lines += preset.Name + QStringLiteral(": ");
+    for (const CPresetStore::TPreset& preset : all) {
+        // A name written into the file by hand may hold anything: quoted, it stays one entry.
+        lines += ShellLine({preset.Name}) + QStringLiteral(": ");
         if (preset.Damage.isEmpty()) {
             lines += ShellLine(preset.Arguments);
         } else {
             //: --presets: a preset that cannot be read; %1 why
-            lines += CommandLine::tr("damaged (%1)").arg(preset.Damage);
+            lines += CommandLine::tr("damaged (%1)").arg(Escaped(preset.Damage));
         }
         lines += u'\n';
     }
@@ -78,18 +93,37 @@ std::optional<int> CPresetOptions::Manage(const TGivenArguments& given, CPresetS
 }
 
 std::optional<int> CPresetOptions::Save(const TGivenArguments& given, CPresetStore& store,
-                                        const QStringList& drawing, bool nothingElse) const
+                                        bool nothingElse) const
 {
     const QString name = given.Value(EOption::SavePreset);
     if (!CPresetStore::IsValidName(name))
         return BadName(name);
+    const QStringList drawing = StoredArguments(given);
+    if (drawing.isEmpty()) {
+        //: error
+        return Unusable(CommandLine::tr("--save-preset needs drawing options to store (see "
+                                        "--help)"));
+    }
+    const bool replacing = store.Find(name).has_value();
     if (!store.Save(name, drawing))
-        return NotSaved(store.FileName());
-    if (!nothingElse)
+        return store.NotStored();
+    const QString confirmation =
+        replacing ?  //: after --save-preset: %1 the name, %2 the options stored in its place
+            CommandLine::tr("Preset %1 replaced: %2").arg(name, ShellLine(drawing))
+                  :  //: after --save-preset: %1 the name, %2 the options stored
+            CommandLine::tr("Preset %1 stored: %2").arg(name, ShellLine(drawing));
+    // Beside --generate or --strength, stdout holds their output alone.
+    if (!nothingElse) {
+        PrintError(confirmation);
         return std::nullopt;
-    //: after --save-preset: %1 the name, %2 the options stored
-    return PrintOut(CommandLine::tr("Preset %1 stored: %2").arg(name, ShellLine(drawing)) + u'\n',
-                    QT_TRANSLATE_NOOP("CommandLine", "presets"));
+    }
+    if (const int error = WriteOut(confirmation + u'\n')) {
+        //: error: %1 the preset's name, %2 the system's reason
+        PrintError(CommandLine::tr("the preset %1 was stored, but saying so failed: %2")
+                       .arg(name, QString::fromLocal8Bit(std::strerror(error))));
+        return kExitWriteFailed;
+    }
+    return kExitDone;
 }
 
 int NoSuchPreset(const QString& name)

@@ -20,11 +20,11 @@ public:
     std::optional<int> Manage(const TGivenArguments& given, CPresetStore& store,
                               bool otherOptionsGiven) const;
 
-    // Stores drawing (the drawing options in force, those of a preset used among them) under
-    // --save-preset's name. An exit code when that fails, or once done when nothing else is to
-    // be done (said on stdout).
+    // Stores the drawing options in force (those of a preset used among them) under
+    // --save-preset's name, and says so: on stdout when nothing else is to be done (then with
+    // an exit code), else on stderr. An exit code when it fails.
     std::optional<int> Save(const TGivenArguments& given, CPresetStore& store,
-                            const QStringList& drawing, bool nothingElse) const;
+                            bool nothingElse) const;
 };
 
 // The stored options of a preset that the options given leave standing: an option given takes

@@ -2,6 +2,7 @@
 #include "cli/PresetStore.h"
 
 #include "cli/CommandLineText.h"
+#include "cli/ExitCode.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 
 namespace kw {
 namespace {
@@ -33,10 +36,10 @@ bool CPresetStore::IsValidName(const QString& name)
     return valid.match(name).hasMatch();
 }
 
-CPresetStore::TPreset CPresetStore::Read(const QString& name) const
+CPresetStore::TPreset CPresetStore::Read(CIniDocument& file, const QString& name)
 {
     TPreset preset{name, {}, {}};
-    const QByteArray text = m_Profile.GetProfileString(kSection, name, QString()).toUtf8();
+    const QByteArray text = file.GetProfileString(kSection, name, QString()).toUtf8();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     const QJsonArray array = document.array();
@@ -53,19 +56,50 @@ CPresetStore::TPreset CPresetStore::Read(const QString& name) const
 
 std::vector<CPresetStore::TPreset> CPresetStore::All() const
 {
-    QStringList names = m_Profile.Keys(kSection);
+    CIniDocument file = m_Profile.Document();
+    QStringList names = file.Keys(kSection);
     names.sort();
     std::vector<TPreset> presets;
     for (const QString& name : names)
-        presets.push_back(Read(name));
+        presets.push_back(Read(file, name));
     return presets;
 }
 
 std::optional<CPresetStore::TPreset> CPresetStore::Find(const QString& name) const
 {
-    if (!m_Profile.Keys(kSection).contains(name))
+    CIniDocument file = m_Profile.Document();
+    if (!file.Keys(kSection).contains(name))
         return std::nullopt;
-    return Read(name);
+    return Read(file, name);
+}
+
+std::optional<int> CPresetStore::Unreadable() const
+{
+    m_Profile.Document();
+    const std::optional<TFileError>& error = m_Profile.ReadError();
+    if (!error)
+        return std::nullopt;
+    //: error: %1 the settings file, %2 the system's reason
+    PrintError(CommandLine::tr("the settings file %1 cannot be read: %2")
+                   .arg(error->path, qt_error_string(error->systemError)));
+    return kExitUnreadable;
+}
+
+int CPresetStore::NotStored() const
+{
+    const std::optional<TFileError>& error = m_Profile.WriteError();
+    if (error && error->systemError == EWOULDBLOCK) {
+        //: error: %1 the settings file, %2 how many seconds we waited
+        PrintError(CommandLine::tr("the preset was not stored: another program has kept the "
+                                   "settings file %1 busy for %2 seconds")
+                       .arg(FileName())
+                       .arg(std::chrono::duration_cast<std::chrono::seconds>(CIniProfile::kLockWait)
+                                .count()));
+        return kExitWriteFailed;
+    }
+    //: error: %1 the settings file
+    PrintError(CommandLine::tr("the preset could not be stored in %1").arg(FileName()));
+    return kExitWriteFailed;
 }
 
 bool CPresetStore::Save(const QString& name, const QStringList& arguments)
@@ -76,19 +110,6 @@ bool CPresetStore::Save(const QString& name, const QStringList& arguments)
 bool CPresetStore::Remove(const QString& name)
 {
     return m_Profile.RemoveEntry(kSection, name);
-}
-
-QString ShellLine(const QStringList& arguments)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:=,+@%-]+$"));
-    QStringList quoted;
-    for (const QString& argument : arguments) {
-        if (plain.match(argument).hasMatch())
-            quoted << argument;
-        else
-            quoted << u'\'' + QString(argument).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-    }
-    return quoted.join(u' ');
 }
 
 }  // namespace kw

@@ -29,18 +29,23 @@ public:
 
     const QString& FileName() const { return m_Profile.FileName(); }
 
+    // Each reads the file once.
     std::vector<TPreset> All() const;
     std::optional<TPreset> Find(const QString& name) const;
     bool Save(const QString& name, const QStringList& arguments);
     bool Remove(const QString& name);
 
+    // Reads the file now: nullopt when it can be read or is missing, else kExitUnreadable
+    // after one line on stderr naming the file and the cause.
+    std::optional<int> Unreadable() const;
+    // After a failed Save or Remove: one line on stderr naming the file and the cause;
+    // kExitWriteFailed.
+    int NotStored() const;
+
 private:
-    TPreset Read(const QString& name) const;
+    static TPreset Read(CIniDocument& file, const QString& name);
 
     mutable CIniProfile m_Profile;
 };
-
-// The arguments on one line, quoted where a shell would need it.
-QString ShellLine(const QStringList& arguments);
 
 }  // namespace kw

@@ -113,11 +113,12 @@ int PrintPasswords(IPasswordSource& source, int quantity)
     return kExitDone;
 }
 
-int PrintStrength(const IPasswordSource& source, int chosenLength)
+int PrintStrength(const IPasswordSource& source, int chosenLength, int chosenWords)
 {
     // English, as the figures are, for scripts to read.
-    const QString length =
-        chosenLength > 0 ? QStringLiteral("Length %1: ").arg(chosenLength) : QString();
+    QString length = chosenLength > 0 ? QStringLiteral("Length %1: ").arg(chosenLength) : QString();
+    if (chosenWords > 0)
+        length = QStringLiteral("Words %1: ").arg(chosenWords);
     //: what could not be written
     return PrintOut(length + QString::fromStdString(DescribeStrength(source.Strength())) + u'\n',
                     QT_TRANSLATE_NOOP("CommandLine", "strength"));

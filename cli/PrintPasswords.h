@@ -11,8 +11,8 @@ class IPasswordSource;
 // Gives the exit code.
 int PrintPasswords(IPasswordSource& source, int quantity);
 
-// The exact figures of one password of source, on one line; after the length, when --bits
-// chose it (chosenLength not 0).
-int PrintStrength(const IPasswordSource& source, int chosenLength);
+// The exact figures of one password of source, on one line; after the length or the count of
+// words, when --bits chose it (not 0).
+int PrintStrength(const IPasswordSource& source, int chosenLength, int chosenWords = 0);
 
 }  // namespace kw

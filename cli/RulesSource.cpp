@@ -2,94 +2,19 @@
 #include "cli/RulesSource.h"
 
 #include "cli/CommandLineText.h"
+#include "platform/core/RulesProblemText.h"
 
 namespace kw {
 
-QString RulesProblemText(const TRulesProblem& p)
+QString RulesProblemText(const TRulesProblem& p, const TRulesLengths* lengths)
 {
-    using K = TRulesProblem::EKind;
-    const QString word = QString::fromStdU32String(p.Word);
-    QString cause;
-    switch (p.Kind) {
-    case K::ExpectedName:
-        //: --rules: what is wrong in the rules text
-        cause = CommandLine::tr("a property name is missing");
-        break;
-    case K::ExpectedColon:
-        //: --rules: %1 the property's name
-        cause = CommandLine::tr("':' is missing after '%1'").arg(word);
-        break;
-    case K::ExpectedClass:
-        //: --rules: where a class such as upper or [abc] should stand
-        cause = CommandLine::tr("a class is missing");
-        break;
-    case K::UnknownClass:
-        //: --rules: %1 the name given; the names stay in English
-        cause = CommandLine::tr("unknown class '%1' (upper, lower, digit, special, "
-                                "ascii-printable, unicode or a set in [ ])")
-                    .arg(word);
-        break;
-    case K::UnclosedSet:
-        //: --rules
-        cause = CommandLine::tr("'[' is not closed by ']'");
-        break;
-    case K::DashNotFirst:
-        //: --rules
-        cause = CommandLine::tr("'-' may stand only first in a set");
-        break;
-    case K::EmptySet:
-        //: --rules
-        cause = CommandLine::tr("the set holds no ASCII printable character (']' may stand "
-                                "only last)");
-        break;
-    case K::ExpectedNumber:
-        //: --rules: %1 what stands where a number should
-        cause = CommandLine::tr("a whole number is missing, not '%1'").arg(word);
-        break;
-    case K::NumberTooLarge:
-        //: --rules: %1 the number
-        cause = CommandLine::tr("the number %1 is too large").arg(word);
-        break;
-    case K::ZeroConsecutive:
-        //: --rules
-        cause = CommandLine::tr("max-consecutive must be at least 1");
-        break;
-    case K::ExpectedSeparator:
-        //: --rules: %1 the character found
-        cause = CommandLine::tr("';' is missing before '%1'").arg(word);
-        break;
-    case K::MinAboveMax:
-        //: --rules: no password can meet them; %1 the maxlength
-        cause = CommandLine::tr("minlength is above maxlength %1").arg(p.Number);
-        break;
-    case K::TooLong:
-        //: --rules: %1 the longest password the program makes
-        cause = CommandLine::tr("minlength is above %1, the longest password").arg(p.Number);
-        break;
-    case K::ExcludedClass:
-        //: --rules: %1 the class as written
-        cause = CommandLine::tr("--exclude leaves no character of '%1'").arg(word);
-        break;
-    case K::TooFewCharacters:
-        //: --rules: %1 the fewest characters that hold every required group
-        cause = CommandLine::tr("the required groups need at least %1 characters").arg(p.Number);
-        break;
-    case K::NoRunPossible:
-        //: --rules
-        cause = CommandLine::tr("with one character to draw from, max-consecutive allows no "
-                                "password of the length asked for");
-        break;
-    case K::TooManyGroups:
-        //: --rules
-        cause = CommandLine::tr("too many overlapping required groups to count exactly");
-        break;
-    case K::LengthOutside:
-        //: --rules: %1 the length asked for
-        cause = CommandLine::tr("the length %1 is outside what the rules allow").arg(p.Number);
-        break;
-    }
+    return AtCharacter(RulesProblemCause(p, lengths), p.Offset);
+}
+
+QString AtCharacter(const QString& cause, std::size_t offset)
+{
     //: error: %1 the cause, %2 where it stands in the rules, counted in characters from 1
-    return CommandLine::tr("--rules: %1 (at character %2)").arg(cause).arg(p.Offset + 1);
+    return CommandLine::tr("--rules: %1 (at character %2)").arg(cause).arg(offset + 1);
 }
 
 }  // namespace kw

@@ -27,7 +27,11 @@ private:
     CRulesDraw m_Draw;
 };
 
-// The cause and place of a problem with the rules given, in the user's language.
-QString RulesProblemText(const TRulesProblem& problem);
+// The cause and place of a problem with the rules given, in the user's language; the one place
+// that words them. lengths, when known, gives the range that a length outside it misses.
+QString RulesProblemText(const TRulesProblem& problem, const TRulesLengths* lengths = nullptr);
+
+// "--rules: cause (at character N)", N counted from 1.
+QString AtCharacter(const QString& cause, std::size_t offset);
 
 }  // namespace kw

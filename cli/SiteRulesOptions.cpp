@@ -4,13 +4,17 @@
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
 #include "cli/RulesSource.h"
-#include "cli/UnicodeTables.h"
 #include "generator/Exclusion.h"
 #include "generator/LengthForBits.h"
 #include "generator/LongestPassword.h"
+#include "platform/core/AppProfile.h"
+#include "platform/core/KnownSitesFile.h"
+#include "platform/core/UnicodeTables.h"
+#include "settings/KeyWrSettings.h"
 
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <memory>
 
 namespace kw {
@@ -63,17 +67,35 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
                                 .arg(text));
         }
     }
-    if (given.IsSet(EOption::Rules) && given.IsSet(EOption::Words)) {
+    command.Bits = bits;
+    std::u32string rulesText;
+    if (given.IsSet(EOption::Rules)) {
+        rulesText = given.Value(EOption::Rules).toStdU32String();
+    } else if (given.IsSet(EOption::Site)) {
+        const QString domain = given.Value(EOption::Site);
+        const CKnownSites sites = ReadKnownSites();
+        const std::optional<CKnownSites::TFound> found = sites.Find(domain.toStdString());
+        if (!found) {
+            //: error: %1 the domain given
+            return Unusable(CommandLine::tr("--site %1: not a known site (see --sites); give its "
+                                            "rules with --rules")
+                                .arg(domain));
+        }
+        rulesText = found->Site->Rules;
+    }
+    const bool underRules = given.IsSet(EOption::Rules) || given.IsSet(EOption::Site);
+    // Of words, the passphrase room chooses the count, and draws under the rules when given.
+    if (given.IsSet(EOption::Words)) {
+        if (!underRules)
+            return std::nullopt;
         TSiteRules rules;
-        TRulesProblem problem;
-        if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), QtUnicodeMembers, rules,
-                            problem))
-            return Unusable(RulesProblemText(problem));
+        if (const std::optional<int> exit = ReadRules(rulesText, rules))
+            return exit;
         command.PhraseRules = std::move(rules);
         return std::nullopt;
     }
-    if (given.IsSet(EOption::Rules))
-        return ApplyRules(given, command, bits);
+    if (underRules)
+        return ApplyRules(rulesText, given, command, bits);
     if (!bits)
         return std::nullopt;
 
@@ -90,14 +112,32 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
     return std::nullopt;
 }
 
-std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, TCommand& command,
+std::optional<int> CSiteRulesOptions::ReadRules(const std::u32string& text, TSiteRules& rules)
+{
+    TRulesProblem problem;
+    if (!ParseSiteRules(text, QtUnicodeMembers, rules, problem))
+        return Unusable(RulesProblemText(problem));
+    // The syntax passes over properties of other names, so the run goes on; a misspelt name is
+    // said once, whichever pass of the rooms reads it first.
+    if (text != m_Warned) {
+        m_Warned = text;
+        for (const TRulesUnknownProperty& unknown : rules.Unknown) {
+            //: warning: %1 the property's name
+            PrintError(AtCharacter(CommandLine::tr("unknown property '%1' passed over")
+                                       .arg(QString::fromStdU32String(unknown.Name)),
+                                   unknown.Offset));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CSiteRulesOptions::ApplyRules(const std::u32string& text,
+                                                 const TGivenArguments& given, TCommand& command,
                                                  std::optional<double> bits)
 {
     TSiteRules rules;
-    TRulesProblem problem;
-    if (!ParseSiteRules(given.Value(EOption::Rules).toStdU32String(), QtUnicodeMembers, rules,
-                        problem))
-        return Unusable(RulesProblemText(problem));
+    if (const std::optional<int> exit = ReadRules(text, rules))
+        return exit;
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
     std::optional<TRulesProblem> refused =
@@ -111,7 +151,7 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, T
     if (given.IsSet(EOption::Length)) {
         length = command.Options.LengthValue;
         if (const auto outside = CheckRulesLength(rules, alphabet, lengths, length))
-            return Unusable(RulesProblemText(*outside));
+            return Unusable(RulesProblemText(*outside, &lengths));
     } else if (bits) {
         const TLengthForBits found = RulesLengthForBits(alphabet, lengths, *bits);
         if (found.Length == 0)
@@ -121,6 +161,29 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const TGivenArguments& given, T
     }
     command.Source = std::make_unique<CRulesSource>(std::move(alphabet), length);
     return std::nullopt;
+}
+
+CKnownSites ReadKnownSites()
+{
+    CAppProfile profile;
+    profile.SetRegistryKey(QString::fromUtf16(kRegistryKey));
+    TKnownSitesLoad load =
+        LoadKnownSites(ShippedKnownSitesPath(), UserKnownSitesPath(profile.FileName()));
+    for (const QString& problem : load.Problems)
+        std::fprintf(stderr, "KeyWr: %s\n", qPrintable(problem));
+    return std::move(load.Sites);
+}
+
+int ListKnownSites()
+{
+    const CKnownSites sites = ReadKnownSites();
+    QString lines;
+    for (const auto& [domain, site] : sites.All()) {
+        lines += QString::fromStdString(domain) + QStringLiteral(": ") +
+                 QString::fromStdU32String(site.Rules) + u'\n';
+    }
+    //: what could not be written
+    return PrintOut(lines, QT_TRANSLATE_NOOP("CommandLine", "the known sites"));
 }
 
 }  // namespace kw

@@ -44,6 +44,9 @@ constexpr TWindowOption kWindowOptions[] = {
     {"visual", true, false},
     {"nograb", false, false},
     {"dograb", false, false},
+    // Ours, not Qt's: the window for a site's rules in place of the main window (the desktop
+    // entry's actions start it).
+    {"site-window", false, false},
 };
 
 // The argument without its one or two dashes; empty when it has neither.

@@ -10,6 +10,10 @@ set(KW_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/keywright)
 install(TARGETS KeyWr RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The window, loaded by KeyWr from lib/<arch>/keywright beside its bin/.
 install(TARGETS kw_window LIBRARY DESTINATION ${KW_PRIVATE_LIBDIR})
+# The known sites' rules, with their schema, licence and attribution.
+list(TRANSFORM KW_SITE_RULES_FILES PREPEND ${PROJECT_SOURCE_DIR}/res/site-rules/
+     OUTPUT_VARIABLE kw_site_rules)
+install(FILES ${kw_site_rules} DESTINATION ${KW_SITE_RULES_DIR})
 install(FILES ${KW_DESKTOP_DIR}/${KW_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KW_DESKTOP_DIR}/${KW_APP_ID}.metainfo.xml

@@ -184,7 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRulesProblem problem;
     if (!ParseSiteRules(text, StandInUnicode, rules, problem)) {
         Require(problem.Offset <= text.size(), "a problem's place lies in the text");
-        Require(!DescribeRulesProblem(problem).empty(), "a problem is described");
         return 0;
     }
     DrawPhrases(rules, size);

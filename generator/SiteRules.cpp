@@ -111,6 +111,8 @@ private:
             if (name == U"minlength" && value >= m_Rules.MinLength.value_or(0)) {
                 m_Rules.MinLength = value;
                 m_Rules.MinLengthOffset = start;
+            } else if (name == U"maxlength" && value == 0) {
+                return Fail(TRulesProblem::EKind::ZeroMaxLength, {}, start);
             } else if (name == U"maxlength" && value <= m_Rules.MaxLength.value_or(value)) {
                 m_Rules.MaxLength = value;
                 m_Rules.MaxLengthOffset = start;
@@ -125,6 +127,7 @@ private:
             return true;
         }
         // A property this reader does not know is passed over, as browsers do.
+        m_Rules.Unknown.push_back({name, start});
         while (!AtEnd() && Peek() != U';')
             ++m_Pos;
         return true;
@@ -224,14 +227,6 @@ private:
     std::size_t m_Pos = 0;
 };
 
-std::string Narrow(std::u32string_view text)
-{
-    std::string out;
-    for (const char32_t c : text)
-        out += IsAsciiPrintable(c) ? static_cast<char>(c) : '?';
-    return out;
-}
-
 }  // namespace
 
 CCharSet TRulesGroup::Members() const
@@ -263,71 +258,6 @@ bool ParseSiteRules(std::u32string_view text, const TUnicodeMembers& unicode, TS
 {
     rules = {};
     return CParser(text, unicode, rules, problem).Parse();
-}
-
-std::string DescribeRulesProblem(const TRulesProblem& p)
-{
-    using K = TRulesProblem::EKind;
-    const std::string word = Narrow(p.Word);
-    const std::string number = std::to_string(p.Number);
-    std::string cause;
-    switch (p.Kind) {
-    case K::ExpectedName:
-        cause = "a property name is missing";
-        break;
-    case K::ExpectedColon:
-        cause = "':' is missing after '" + word + "'";
-        break;
-    case K::ExpectedClass:
-        cause = "a class is missing";
-        break;
-    case K::UnknownClass:
-        cause = "unknown class '" + word + "'";
-        break;
-    case K::UnclosedSet:
-        cause = "'[' is not closed by ']'";
-        break;
-    case K::DashNotFirst:
-        cause = "'-' may stand only first in a set";
-        break;
-    case K::EmptySet:
-        cause = "the set holds no ASCII printable character";
-        break;
-    case K::ExpectedNumber:
-        cause = "a whole number is missing, not '" + word + "'";
-        break;
-    case K::NumberTooLarge:
-        cause = "the number " + word + " is too large";
-        break;
-    case K::ZeroConsecutive:
-        cause = "max-consecutive must be at least 1";
-        break;
-    case K::ExpectedSeparator:
-        cause = "';' is missing before '" + word + "'";
-        break;
-    case K::MinAboveMax:
-        cause = "minlength is above maxlength " + number;
-        break;
-    case K::TooLong:
-        cause = "minlength is above the longest password, " + number;
-        break;
-    case K::ExcludedClass:
-        cause = "every character of '" + word + "' is excluded";
-        break;
-    case K::TooFewCharacters:
-        cause = "the required groups need at least " + number + " characters";
-        break;
-    case K::NoRunPossible:
-        cause = "one character to draw from cannot make a password under max-consecutive";
-        break;
-    case K::TooManyGroups:
-        cause = "too many overlapping required groups";
-        break;
-    case K::LengthOutside:
-        cause = "the length " + number + " is outside the rules' range";
-        break;
-    }
-    return cause + " at character " + std::to_string(p.Offset + 1);
 }
 
 }  // namespace kw

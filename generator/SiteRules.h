@@ -48,6 +48,7 @@ struct TRulesProblem {
         ExpectedNumber,     // Word: what stands there
         NumberTooLarge,     // Word: the number
         ZeroConsecutive,    // max-consecutive: 0
+        ZeroMaxLength,      // maxlength: 0
         ExpectedSeparator,  // Word: the character after a value
         MinAboveMax,        // Number: the maxlength in force
         TooLong,            // Number: the longest length there can be
@@ -77,6 +78,13 @@ struct TRulesGroup {
     CCharSet Members() const;
 };
 
+// A property of a name this reader does not know, passed over: a misspelt name changes nothing,
+// so the caller may say so.
+struct TRulesUnknownProperty {
+    std::u32string Name;  // in lower case
+    std::size_t Offset = 0;
+};
+
 struct TSiteRules {
     std::optional<int> MinLength;
     std::size_t MinLengthOffset = 0;
@@ -86,6 +94,7 @@ struct TSiteRules {
     std::size_t MaxConsecutiveOffset = 0;
     std::vector<TRulesGroup> Required;
     std::vector<TRulesGroup> Allowed;  // every allowed property
+    std::vector<TRulesUnknownProperty> Unknown;
 };
 
 // The members of `unicode`, asked for only when the rules name it: the caller builds them from its
@@ -98,8 +107,5 @@ bool ParseSiteRules(std::u32string_view text, const TUnicodeMembers& unicode, TS
 
 // The built-in classes by name (lower case) but `unicode`, empty for an unknown name.
 CCharSet NamedClass(std::u32string_view name);
-
-// English for people: "unknown class 'digits' at character 12".
-std::string DescribeRulesProblem(const TRulesProblem& problem);
 
 }  // namespace kw

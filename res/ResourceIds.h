@@ -8,6 +8,7 @@ namespace kw {
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_KEYWR_DIALOG = 102;
 constexpr int IDD_TESTPASSWORD = 131;
+constexpr int IDD_GENERATOR = 133;
 
 // Strings.
 constexpr int IDS_ABOUTBOX = 101;
@@ -19,6 +20,8 @@ constexpr int IDS_INVALID_CAPTION = 106;
 constexpr int IDS_WARNING = 107;
 // Saving stopped at a character that has no single byte.
 constexpr int IDS_SAVE_NOT_LATIN1 = 140;
+// The options could not be stored when the window closed.
+constexpr int IDS_SETTINGS_NOT_STORED = 141;
 
 // File errors, each text with %1 for the file's path.
 constexpr int IDS_FILE_GENERIC = 61857;
@@ -73,8 +76,25 @@ constexpr int IDC_NEW_PASSWORD = 1023;
 constexpr int IDC_RETYPE_PASSWORD = 1024;
 constexpr int IDC_SHOW_PASSWORD = 1025;
 
+// Controls of the window for a site's rules (it uses Cancel, 2, as its Close button).
+constexpr int IDC_GEN_SITE = 1030;
+constexpr int IDC_GEN_RULES = 1031;
+constexpr int IDC_GEN_LENGTH = 1032;
+constexpr int IDC_GEN_LENGTH_SPIN = 1033;
+constexpr int IDC_GEN_BITS = 1034;
+constexpr int IDC_GEN_STRENGTH = 1035;
+constexpr int IDC_GEN_QUANTITY = 1036;
+constexpr int IDC_GEN_QUANTITY_SPIN = 1037;
+constexpr int IDC_GEN_GENERATE = 1038;
+constexpr int IDC_GEN_LIST = 1039;
+constexpr int IDC_GEN_COPY = 1040;
+constexpr int IDC_GEN_SAVE = 1041;
+constexpr int IDC_GEN_CLEAR_SECONDS = 1042;
+constexpr int IDC_GEN_STATUS = 1043;
+
 // Commands.
-constexpr unsigned IDM_ABOUTBOX = 0x0010;  // system menu item
+constexpr unsigned IDM_ABOUTBOX = 0x0010;   // system menu item
+constexpr unsigned IDM_GENERATOR = 0x0020;  // system menu item: the window for a site's rules
 constexpr int ID_COPY_COMMAND = 32771;
 constexpr int ID_TEST_COMMAND = 32772;
 constexpr int ID_HELP = 57670;

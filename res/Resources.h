@@ -14,6 +14,7 @@ namespace kw::res {
 extern const TDialogTemplate kAboutDialog;         // template 100
 extern const TDialogTemplate kKeyWrDialog;         // template 102
 extern const TDialogTemplate kTestPasswordDialog;  // template 131
+extern const TDialogTemplate kGeneratorDialog;     // template 133
 extern const TMenuTemplate kListMenu;              // menu 132
 
 // The maker's web site, before the path of each page the program opens.

@@ -26,6 +26,10 @@ constexpr TStringResource kStrings[] = {
      u"character cannot hold. Saving stopped there: %4 holds the rows before it.",
      "%1 the row counted from 1, %2 the character, %3 its code in hexadecimal, %4 the file's "
      "path"},
+    {IDS_SETTINGS_NOT_STORED,
+     u"Keywright could not store your options.\n\n%1\n\nChoose OK to try again, or Cancel to "
+     u"close without storing them.",
+     "%1 a sentence that names the settings file and the cause"},
     // File errors.
     {IDS_FILE_GENERIC, u"An unknown error occurred while accessing %1.", kPathNote},
     {IDS_FILE_NOT_FOUND, u"%1 was not found.", kPathNote},

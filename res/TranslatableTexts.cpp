@@ -102,7 +102,8 @@ std::vector<TTranslatableText> TranslatableTexts()
             comment += QStringLiteral(": ") + QString::fromUtf8(entry.note);
         texts.push_back({"StringTable", QString::fromUtf16(entry.text), comment, entry.id});
     }
-    for (const TDialogTemplate* dialog : {&kKeyWrDialog, &kAboutDialog, &kTestPasswordDialog})
+    for (const TDialogTemplate* dialog :
+         {&kKeyWrDialog, &kAboutDialog, &kTestPasswordDialog, &kGeneratorDialog})
         for (TTranslatableText& text : DialogTexts(*dialog))
             texts.push_back(std::move(text));
     for (const TMenuPopup& popup : kListMenu.popups)

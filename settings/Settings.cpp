@@ -7,21 +7,24 @@ CSettings::CSettings() : m_Section(QStringLiteral("Settings")) {}
 
 CSettings::~CSettings() = default;
 
-void CSettings::Load(IProfile& profile)
+bool CSettings::Load(IProfile& profile)
 {
-    for (const TSetting& setting : m_Table) {
-        switch (setting.ValueKind) {
-        case TSetting::Kind::Integer:
-            *setting.IntTarget =
-                profile.GetProfileInt(m_Section, setting.KeyName, setting.IntDefault);
-            break;
-        case TSetting::Kind::Text:
-            *setting.TextTarget =
-                profile.GetProfileString(m_Section, setting.KeyName, setting.TextDefault);
-            break;
+    const bool read = profile.View([this](IProfile& now) {
+        for (const TSetting& setting : m_Table) {
+            switch (setting.ValueKind) {
+            case TSetting::Kind::Integer:
+                *setting.IntTarget =
+                    now.GetProfileInt(m_Section, setting.KeyName, setting.IntDefault);
+                break;
+            case TSetting::Kind::Text:
+                *setting.TextTarget =
+                    now.GetProfileString(m_Section, setting.KeyName, setting.TextDefault);
+                break;
+            }
         }
-    }
+    });
     RememberStart();
+    return read;
 }
 
 void CSettings::RememberStart()

@@ -23,8 +23,9 @@ public:
     CSettings& operator=(const CSettings&) = delete;
 
     // Every entry takes its stored value, or its default when that is absent or unreadable.
-    // What it takes is the value the entry starts from.
-    void Load(IProfile& profile);
+    // What it takes is the value the entry starts from. All are read from one state of the
+    // profile. False when the profile exists but could not be read: every entry took its default.
+    bool Load(IProfile& profile);
     // Writes, in one update of the profile as it is stored at that moment, each entry that
     // differs from the value it started from, and each entry the profile holds no readable value
     // for; every entry counts as changed before the first Load. A value the program brought

@@ -64,7 +64,7 @@
     <message>
         <source>With --generate: how many passwords, 1 to %1 (default: the stored quantity).</source>
         <extracomment>--help: the count N; %1 the largest</extracomment>
-        <translation>Mit --generate: wie viele Passwörter, 1 bis %1 (Vorgabe: die gespeicherte Anzahl).</translation>
+        <translation>Mit --generate: wie viele Passwörter, 1 bis %1 (Standard: die gespeicherte Anzahl).</translation>
     </message>
     <message>
         <source>--generate and --strength cannot be combined</source>
@@ -135,11 +135,6 @@
         <source>Characters per password, 1 to %1.</source>
         <extracomment>--help: --length; %1 the largest</extracomment>
         <translation>Zeichen je Passwort, 1 bis %1.</translation>
-    </message>
-    <message>
-        <source>Character classes, any of u (upper case), l (lower case), n (numerals), s (special symbols).</source>
-        <extracomment>--help: --classes; the letters stay</extracomment>
-        <translation>Zeichenklassen, beliebig aus u (Großbuchstaben), l (Kleinbuchstaben), n (Ziffern), s (Sonderzeichen).</translation>
     </message>
     <message>
         <source>Own symbols to draw from as well (spaces and commas are left out); empty for none.</source>
@@ -424,11 +419,6 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
         <translation>--exclude lässt von „%1“ kein Zeichen übrig</translation>
     </message>
     <message>
-        <source>the required groups need at least %1 characters</source>
-        <extracomment>--rules: %1 the fewest characters that hold every required group</extracomment>
-        <translation>die geforderten Gruppen brauchen mindestens %1 Zeichen</translation>
-    </message>
-    <message>
         <source>with one character to draw from, max-consecutive allows no password of the length asked for</source>
         <extracomment>--rules</extracomment>
         <translation>mit nur einem Zeichen zur Auswahl lässt max-consecutive kein Passwort der verlangten Länge zu</translation>
@@ -491,7 +481,7 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
     <message>
         <source>With --words: the list %1 (Debian&apos;s diceware and wfrench packages), or a file of one word a line (./NAME for a file of that name). Default: the list of your language, else English.</source>
         <extracomment>--help: --word-list; %1 the names</extracomment>
-        <translation>Mit --words: die Liste %1 (Debians Pakete diceware und wfrench) oder eine Datei mit einem Wort je Zeile (./NAME für eine Datei dieses Namens). Vorgabe: die Liste Ihrer Sprache, sonst Englisch.</translation>
+        <translation>Mit --words: die Liste %1 (Debians Pakete diceware und wfrench) oder eine Datei mit einem Wort je Zeile (./NAME für eine Datei dieses Namens). Standard: die Liste Ihrer Sprache, sonst Englisch.</translation>
     </message>
     <message>
         <source>NAME|FILE</source>
@@ -501,7 +491,7 @@ schreiben in die Einstellungsdatei, in eine eigene Gruppe.</translation>
     <message>
         <source>With --words: the text between the words (default a space; empty for none).</source>
         <extracomment>--help: --separator</extracomment>
-        <translation>Mit --words: der Text zwischen den Wörtern (Vorgabe ein Leerzeichen; leer für keinen).</translation>
+        <translation>Mit --words: der Text zwischen den Wörtern (standardmäßig ein Leerzeichen; leer für keinen).</translation>
     </message>
     <message>
         <source>TEXT</source>
@@ -627,11 +617,6 @@ Exit-Codes:
         <translation>--rules tritt an die Stelle von %1; nur --length, --exclude und --bits passen dazu</translation>
     </message>
     <message>
-        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random. With --rules, phrases the site accepts, each as likely as any other; options not given are chosen to meet the rules.</source>
-        <extracomment>--help: --words; %1 the most</extracomment>
-        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort. Mit --rules Phrasen, die die Website annimmt, jede so wahrscheinlich wie jede andere; nicht angegebene Optionen werden so gewählt, dass sie die Regeln erfüllen.</translation>
-    </message>
-    <message>
         <source>the rules do not allow the separator &apos;%1&apos;: give --separator one they allow</source>
         <extracomment>why no passphrase can be made: %1 the separator</extracomment>
         <translation>die Regeln erlauben das Trennzeichen „%1“ nicht: Geben Sie mit --separator eines an, das sie erlauben</translation>
@@ -711,6 +696,129 @@ Exit-Codes:
         <extracomment>error: %1 the passwords asked for, %2 how many different ones the options make</extracomment>
         <translation>--generate %1 verlangt mehr Passwörter als die %2 verschiedenen, die diese Optionen erzeugen können</translation>
     </message>
+    <message>
+        <source>See --help for the options.</source>
+        <extracomment>after an unknown option, Qt&apos;s text before it</extracomment>
+        <translation>Die Optionen nennt --help.</translation>
+    </message>
+    <message>
+        <source>Character classes, any of u (upper case, A to Z), l (lower case, a to z), n (numerals, 0 to 9), s (special symbols, ~!@#$%^&amp;*()-,.=+&lt;&gt;).</source>
+        <extracomment>--help: --classes; the letters stay</extracomment>
+        <translation>Zeichenklassen, beliebig aus u (Großbuchstaben, A bis Z), l (Kleinbuchstaben, a bis z), n (Ziffern, 0 bis 9), s (Sonderzeichen, ~!@#$%^&amp;*()-,.=+&lt;&gt;).</translation>
+    </message>
+    <message>
+        <source>the word &apos;%2&apos; holds the separator &apos;%1&apos;, so two different phrases could print the same text: choose a separator that no word holds</source>
+        <extracomment>why no passphrase can be made: %1 the separator, %2 a word of the list</extracomment>
+        <translation>das Wort „%2“ enthält das Trennzeichen „%1“, so könnten zwei verschiedene Passphrasen denselben Text ergeben: ein Trennzeichen wählen, das kein Wort enthält</translation>
+    </message>
+    <message>
+        <source>no preset is stored (store one with --save-preset)</source>
+        <extracomment>after --presets, on stderr</extracomment>
+        <translation>keine Vorgabe gespeichert (mit --save-preset eine speichern)</translation>
+    </message>
+    <message>
+        <source>--save-preset needs drawing options to store (see --help)</source>
+        <extracomment>error</extracomment>
+        <translation>--save-preset braucht Optionen zum Ziehen, die es speichern kann (siehe --help)</translation>
+    </message>
+    <message>
+        <source>Preset %1 replaced: %2</source>
+        <extracomment>after --save-preset: %1 the name, %2 the options stored in its place</extracomment>
+        <translation>Vorgabe %1 ersetzt: %2</translation>
+    </message>
+    <message>
+        <source>the preset %1 was stored, but saying so failed: %2</source>
+        <extracomment>error: %1 the preset&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>die Vorgabe %1 wurde gespeichert, die Bestätigung aber konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>maxlength must be at least 1</source>
+        <extracomment>--rules</extracomment>
+        <translation>maxlength muss mindestens 1 sein</translation>
+    </message>
+    <message numerus="yes">
+        <source>the required groups need at least %n characters</source>
+        <extracomment>--rules: %n the fewest characters that hold every required group</extracomment>
+        <translation>
+            <numerusform>die geforderten Gruppen brauchen mindestens %n Zeichen</numerusform>
+            <numerusform>die geforderten Gruppen brauchen mindestens %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the length %1 is outside what the rules allow, %2 to %3</source>
+        <extracomment>--rules: %1 the length asked for, %2 to %3 the lengths the rules allow</extracomment>
+        <translation>die Länge %1 liegt außerhalb dessen, was die Regeln erlauben, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>unknown property &apos;%1&apos; passed over</source>
+        <extracomment>warning: %1 the property&apos;s name</extracomment>
+        <translation>unbekannte Eigenschaft „%1“ übergangen</translation>
+    </message>
+    <message>
+        <source>no word list is named &apos;%1&apos;: the names are %2, and ./%1 names a file</source>
+        <extracomment>error: %1 the name given, %2 the names there are</extracomment>
+        <translation>es gibt keine Wortliste namens „%1“: die Namen sind %2, und ./%1 nennt eine Datei</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it; the best guessing floor is %3 bits</source>
+        <extracomment>error: %1 the bits asked for, %2 the most words, %3 their guessing floor</extracomment>
+        <translation>--bits %1: keine Anzahl von Wörtern bis %2 erreicht das; die beste Ratesicherheit ist %3 Bit</translation>
+    </message>
+    <message>
+        <source>--words needs a count, or --bits to choose it</source>
+        <extracomment>error</extracomment>
+        <translation>--words braucht eine Anzahl, oder --bits, das sie wählt</translation>
+    </message>
+    <message>
+        <source>--bits chooses the count of words: give --words without one</source>
+        <extracomment>error</extracomment>
+        <translation>--bits wählt die Anzahl der Wörter: --words ohne Anzahl angeben</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be read: %2</source>
+        <extracomment>error: %1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the preset was not stored: another program has kept the settings file %1 busy for %2 seconds</source>
+        <extracomment>error: %1 the settings file, %2 how many seconds we waited</extracomment>
+        <translation>die Vorgabe wurde nicht gespeichert: ein anderes Programm hat die Einstellungsdatei %1 %2 Sekunden lang belegt</translation>
+    </message>
+    <message>
+        <source>DOMAIN</source>
+        <extracomment>--help: what --site takes</extracomment>
+        <translation>DOMAIN</translation>
+    </message>
+    <message>
+        <source>--rules with the known rules of the site DOMAIN (a subdomain finds its site; --sites lists them).</source>
+        <extracomment>--help: --site</extracomment>
+        <translation>--rules mit den bekannten Regeln der Website DOMAIN (eine Subdomain findet ihre Website; --sites listet sie auf).</translation>
+    </message>
+    <message>
+        <source>List the known sites and their rules: those shipped, and those of password-rules.json in the settings folder over them.</source>
+        <extracomment>--help: --sites</extracomment>
+        <translation>Die bekannten Websites und ihre Regeln auflisten: die mitgelieferten und darüber die aus password-rules.json im Einstellungsordner.</translation>
+    </message>
+    <message>
+        <source>--site %1: not a known site (see --sites); give its rules with --rules</source>
+        <extracomment>error: %1 the domain given</extracomment>
+        <translation>--site %1: keine bekannte Website (siehe --sites); geben Sie ihre Regeln mit --rules an</translation>
+    </message>
+    <message>
+        <source>the known sites</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>die bekannten Websites</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random. With --rules or --site, phrases the site accepts, each as likely as any other; options not given are chosen to meet the rules.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen; ohne N, neben --bits, die wenigsten Wörter, die B Bit erreichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort. Mit --rules oder --site Phrasen, die die Website annimmt, jede so wahrscheinlich wie jede andere; nicht angegebene Optionen werden so gewählt, dass sie die Regeln erfüllen.</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it under these rules</source>
+        <extracomment>why no passphrase can be made: %1 the bits asked for, %2 the most words</extracomment>
+        <translation>--bits %1: keine Anzahl von Wörtern bis %2 erreicht das nach diesen Regeln</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -733,6 +841,131 @@ Exit-Codes:
         <source>%1 arrows</source>
         <extracomment>accessible name of a box&apos;s spin buttons: %1 the box&apos;s name</extracomment>
         <translation>Pfeile für %1</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorDialog</name>
+    <message>
+        <source>Passwords for a site</source>
+        <extracomment>caption of dialog 133</extracomment>
+        <translation>Passwörter für eine Website</translation>
+    </message>
+    <message>
+        <source>&amp;Site or rules:</source>
+        <extracomment>label before 1030</extracomment>
+        <translation>&amp;Website oder Regeln:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <extracomment>label before 1032</extracomment>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>or at least &amp;bits:</source>
+        <extracomment>label before 1034</extracomment>
+        <translation>oder mindestens &amp;Bits:</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt:</source>
+        <extracomment>label before 1036</extracomment>
+        <translation>An&amp;zahl:</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <extracomment>1038 button</extracomment>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>1040 button</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve...</source>
+        <extracomment>1041 button</extracomment>
+        <translation>Speic&amp;hern...</translation>
+    </message>
+    <message>
+        <source>Clear the clipboard &amp;after:</source>
+        <extracomment>label before 1042</extracomment>
+        <translation>Zwischenablage leeren &amp;nach:</translation>
+    </message>
+    <message>
+        <source>seconds (0: on closing)</source>
+        <extracomment>label after 1042</extracomment>
+        <translation>Sekunden (0: beim Schließen)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>2 button</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The rules</source>
+        <extracomment>1031 accessible name</extracomment>
+        <translation>Die Regeln</translation>
+    </message>
+    <message>
+        <source>The site&apos;s rules in plain words, or what is wrong with them</source>
+        <extracomment>1031 accessible description</extracomment>
+        <translation>Die Regeln der Website in Worten, oder was an ihnen falsch ist</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <extracomment>1035 accessible name</extracomment>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Passwords</source>
+        <extracomment>1039 accessible name</extracomment>
+        <translation>Passwörter</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <extracomment>1043 accessible name</extracomment>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Length %1. %2</source>
+        <extracomment>%1 the length the passwords have, %2 their strength</extracomment>
+        <translation>Länge %1. %2</translation>
+    </message>
+    <message>
+        <source>The clipboard was cleared.</source>
+        <translation>Die Zwischenablage wurde geleert.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2: the rules allow few passwords, and none repeats in a run.</source>
+        <extracomment>%1 the passwords made, %2 those asked for</extracomment>
+        <translation>Nur %1 von %2: Die Regeln erlauben wenige Passwörter, und keines wiederholt sich in einem Lauf.</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears in %1 s.</source>
+        <extracomment>%1 the seconds until the clipboard is cleared</extracomment>
+        <translation>Kopiert; die Zwischenablage wird in %1 s geleert.</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears when this window closes.</source>
+        <translation>Kopiert; die Zwischenablage wird beim Schließen dieses Fensters geleert.</translation>
+    </message>
+    <message>
+        <source>%1 (at character %2)</source>
+        <extracomment>%1 what is wrong, %2 where it stands in the rules, counted in characters from 1</extracomment>
+        <translation>%1 (bei Zeichen %2)</translation>
+    </message>
+    <message>
+        <source>Type a site, such as example.com, or its password rules.</source>
+        <translation>Geben Sie eine Website wie example.com oder ihre Passwortregeln ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a known site: type its password rules instead.</source>
+        <extracomment>%1 the site typed</extracomment>
+        <translation>%1 ist keine bekannte Website: Geben Sie stattdessen ihre Passwortregeln ein.</translation>
+    </message>
+    <message>
+        <source>No length reaches %1 bits; the best guessing floor is %2 bits, at length %3.</source>
+        <extracomment>%1 the bits asked for, %2 the best guessing floor, %3 its length</extracomment>
+        <translation>Keine Länge erreicht %1 Bits; die beste Ratesicherheit ist %2 Bits, bei Länge %3.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1135,40 @@ b) weniger Passwörter erzeugen.</translation>
     </message>
 </context>
 <context>
+    <name>KnownSites</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 the file of known sites&apos; rules, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1 (at byte %2)</source>
+        <extracomment>%1 the parser&apos;s reason, in English; %2 the byte where it stopped, from 1</extracomment>
+        <translation>kein gültiges JSON: %1 (bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>not an object of sites by domain</source>
+        <translation>kein Objekt von Websites nach Domain</translation>
+    </message>
+    <message>
+        <source>the entry &apos;%1&apos; is not a domain with its &quot;password-rules&quot; text; passed over</source>
+        <extracomment>%1 the entry&apos;s domain as written; password-rules stays in English</extracomment>
+        <translation>der Eintrag &apos;%1&apos; ist keine Domain mit ihrem &quot;password-rules&quot;-Text; übergangen</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Copy</source>
@@ -912,6 +1179,106 @@ b) weniger Passwörter erzeugen.</translation>
         <source>&amp;Test</source>
         <extracomment>menu 132, 32772</extracomment>
         <translation>&amp;Testen</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDescription</name>
+    <message>
+        <source>upper case letter</source>
+        <translation>Großbuchstabe</translation>
+    </message>
+    <message>
+        <source>lower case letter</source>
+        <translation>Kleinbuchstabe</translation>
+    </message>
+    <message>
+        <source>digit</source>
+        <translation>Ziffer</translation>
+    </message>
+    <message>
+        <source>special symbol</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>printable ASCII character</source>
+        <translation>druckbares ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <extracomment>%1 the characters of a set, as the rules list them</extracomment>
+        <translation>aus %1</translation>
+    </message>
+    <message>
+        <source>upper case letters</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>lower case letters</source>
+        <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>special symbols</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>printable ASCII characters</source>
+        <translation>druckbare ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>any character</source>
+        <translation>beliebige Zeichen</translation>
+    </message>
+    <message>
+        <source>exactly %1 characters</source>
+        <extracomment>%1 the only length the rules allow</extracomment>
+        <translation>genau %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <extracomment>%1 the shortest length, %2 the longest</extracomment>
+        <translation>%1 bis %2 Zeichen</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <extracomment>joins the classes of one required group: &quot;upper case letter or digit&quot;</extracomment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source> and one </source>
+        <extracomment>joins the required groups: &quot;one digit and one of !#$&quot;</extracomment>
+        <translation>, je 1 </translation>
+    </message>
+    <message>
+        <source>at least one %1</source>
+        <extracomment>%1 the required groups, joined</extracomment>
+        <translation>mindestens je 1 %1</translation>
+    </message>
+    <message>
+        <source>made of %1</source>
+        <extracomment>%1 the classes a password may hold, joined by commas</extracomment>
+        <translation>aus %1</translation>
+    </message>
+    <message>
+        <source>may also hold %1</source>
+        <extracomment>%1 the further classes a password may hold, joined by commas</extracomment>
+        <translation>darf auch enthalten: %1</translation>
+    </message>
+    <message>
+        <source>any printable ASCII character</source>
+        <translation>beliebige druckbare ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>no more than %1 identical characters in a row</source>
+        <extracomment>%1 the longest run of one character the rules allow</extracomment>
+        <translation>höchstens %1 gleiche Zeichen hintereinander</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1429,19 @@ b) weniger Passwörter erzeugen.</translation>
         <extracomment>string 61869: %1 is the file&apos;s path</extracomment>
         <translation>Der Datenträger war beim Zugriff auf %1 voll.</translation>
     </message>
+    <message>
+        <source>Keywright could not store your options.
+
+%1
+
+Choose OK to try again, or Cancel to close without storing them.</source>
+        <extracomment>string 141: %1 a sentence that names the settings file and the cause</extracomment>
+        <translation>Keywright konnte Ihre Optionen nicht speichern.
+
+%1
+
+Wählen Sie OK, um es erneut zu versuchen, oder Abbrechen, um ohne Speichern zu schließen.</translation>
+    </message>
 </context>
 <context>
     <name>TestPasswordDialog</name>
@@ -1117,6 +1497,10 @@ b) weniger Passwörter erzeugen.</translation>
         <source>&amp;Close	Alt+F4</source>
         <extracomment>window menu item; the shortcut stays after the tab</extracomment>
         <translation>&amp;Schließen	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Passwords for a Site...</source>
+        <translation>&amp;Passwörter für eine Website...</translation>
     </message>
 </context>
 </TS>

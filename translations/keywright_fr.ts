@@ -137,11 +137,6 @@
         <translation>Caractères par mot de passe, de 1 à %1.</translation>
     </message>
     <message>
-        <source>Character classes, any of u (upper case), l (lower case), n (numerals), s (special symbols).</source>
-        <extracomment>--help: --classes; the letters stay</extracomment>
-        <translation>Classes de caractères, parmi u (majuscules), l (minuscules), n (chiffres), s (symboles spéciaux).</translation>
-    </message>
-    <message>
         <source>Own symbols to draw from as well (spaces and commas are left out); empty for none.</source>
         <extracomment>--help: --own</extracomment>
         <translation>Symboles personnels à tirer en plus (les espaces et les virgules sont ignorés) ; vide pour aucun.</translation>
@@ -424,11 +419,6 @@ les options ci-dessous modifient pour cette seule exécution. Seuls --save-prese
         <translation>--exclude ne laisse aucun caractère de « %1 »</translation>
     </message>
     <message>
-        <source>the required groups need at least %1 characters</source>
-        <extracomment>--rules: %1 the fewest characters that hold every required group</extracomment>
-        <translation>les groupes requis demandent au moins %1 caractères</translation>
-    </message>
-    <message>
         <source>with one character to draw from, max-consecutive allows no password of the length asked for</source>
         <extracomment>--rules</extracomment>
         <translation>avec un seul caractère à tirer, max-consecutive ne permet aucun mot de passe de la longueur demandée</translation>
@@ -627,11 +617,6 @@ Codes de sortie :
         <translation>--rules remplace %1 ; seuls --length, --exclude et --bits vont avec</translation>
     </message>
     <message>
-        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters. With --every-class, a numeral and a special symbol more, each after a word drawn at random. With --rules, phrases the site accepts, each as likely as any other; options not given are chosen to meet the rules.</source>
-        <extracomment>--help: --words; %1 the most</extracomment>
-        <translation>Phrases de passe de N mots, de 1 à %1, chacun tiré au hasard d&apos;une liste de mots, au lieu de mots de passe de caractères. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard. Avec --rules, des phrases que le site accepte, chacune aussi probable que toute autre ; les options non données sont choisies pour respecter les règles.</translation>
-    </message>
-    <message>
         <source>the rules do not allow the separator &apos;%1&apos;: give --separator one they allow</source>
         <extracomment>why no passphrase can be made: %1 the separator</extracomment>
         <translation>les règles n&apos;admettent pas le séparateur « %1 » : donnez avec --separator un séparateur qu&apos;elles admettent</translation>
@@ -711,6 +696,129 @@ Codes de sortie :
         <extracomment>error: %1 the passwords asked for, %2 how many different ones the options make</extracomment>
         <translation>--generate %1 demande plus de mots de passe que les %2 différents que ces options peuvent produire</translation>
     </message>
+    <message>
+        <source>See --help for the options.</source>
+        <extracomment>after an unknown option, Qt&apos;s text before it</extracomment>
+        <translation>Les options sont dans --help.</translation>
+    </message>
+    <message>
+        <source>Character classes, any of u (upper case, A to Z), l (lower case, a to z), n (numerals, 0 to 9), s (special symbols, ~!@#$%^&amp;*()-,.=+&lt;&gt;).</source>
+        <extracomment>--help: --classes; the letters stay</extracomment>
+        <translation>Classes de caractères, parmi u (majuscules, de A à Z), l (minuscules, de a à z), n (chiffres, de 0 à 9), s (symboles spéciaux, ~!@#$%^&amp;*()-,.=+&lt;&gt;).</translation>
+    </message>
+    <message>
+        <source>the word &apos;%2&apos; holds the separator &apos;%1&apos;, so two different phrases could print the same text: choose a separator that no word holds</source>
+        <extracomment>why no passphrase can be made: %1 the separator, %2 a word of the list</extracomment>
+        <translation>le mot « %2 » contient le séparateur « %1 », si bien que deux phrases différentes pourraient donner le même texte : choisissez un séparateur qu&apos;aucun mot ne contient</translation>
+    </message>
+    <message>
+        <source>no preset is stored (store one with --save-preset)</source>
+        <extracomment>after --presets, on stderr</extracomment>
+        <translation>aucun préréglage enregistré (en enregistrer un avec --save-preset)</translation>
+    </message>
+    <message>
+        <source>--save-preset needs drawing options to store (see --help)</source>
+        <extracomment>error</extracomment>
+        <translation>--save-preset demande des options de tirage à enregistrer (voir --help)</translation>
+    </message>
+    <message>
+        <source>Preset %1 replaced: %2</source>
+        <extracomment>after --save-preset: %1 the name, %2 the options stored in its place</extracomment>
+        <translation>Préréglage %1 remplacé : %2</translation>
+    </message>
+    <message>
+        <source>the preset %1 was stored, but saying so failed: %2</source>
+        <extracomment>error: %1 the preset&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>le préréglage %1 a été enregistré, mais la confirmation n&apos;a pas pu être écrite : %2</translation>
+    </message>
+    <message>
+        <source>maxlength must be at least 1</source>
+        <extracomment>--rules</extracomment>
+        <translation>maxlength doit valoir au moins 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the required groups need at least %n characters</source>
+        <extracomment>--rules: %n the fewest characters that hold every required group</extracomment>
+        <translation>
+            <numerusform>les groupes requis demandent au moins %n caractère</numerusform>
+            <numerusform>les groupes requis demandent au moins %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the length %1 is outside what the rules allow, %2 to %3</source>
+        <extracomment>--rules: %1 the length asked for, %2 to %3 the lengths the rules allow</extracomment>
+        <translation>la longueur %1 sort de ce que les règles permettent, de %2 à %3</translation>
+    </message>
+    <message>
+        <source>unknown property &apos;%1&apos; passed over</source>
+        <extracomment>warning: %1 the property&apos;s name</extracomment>
+        <translation>propriété inconnue « %1 » ignorée</translation>
+    </message>
+    <message>
+        <source>no word list is named &apos;%1&apos;: the names are %2, and ./%1 names a file</source>
+        <extracomment>error: %1 the name given, %2 the names there are</extracomment>
+        <translation>aucune liste de mots ne s&apos;appelle « %1 » : les noms sont %2, et ./%1 désigne un fichier</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it; the best guessing floor is %3 bits</source>
+        <extracomment>error: %1 the bits asked for, %2 the most words, %3 their guessing floor</extracomment>
+        <translation>--bits %1 : aucun nombre de mots jusqu&apos;à %2 ne l&apos;atteint ; le meilleur plancher de devinette est de %3 bits</translation>
+    </message>
+    <message>
+        <source>--words needs a count, or --bits to choose it</source>
+        <extracomment>error</extracomment>
+        <translation>--words demande un nombre, ou --bits pour le choisir</translation>
+    </message>
+    <message>
+        <source>--bits chooses the count of words: give --words without one</source>
+        <extracomment>error</extracomment>
+        <translation>--bits choisit le nombre de mots : donnez --words sans nombre</translation>
+    </message>
+    <message>
+        <source>the settings file %1 cannot be read: %2</source>
+        <extracomment>error: %1 the settings file, %2 the system&apos;s reason</extracomment>
+        <translation>le fichier de réglages %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>the preset was not stored: another program has kept the settings file %1 busy for %2 seconds</source>
+        <extracomment>error: %1 the settings file, %2 how many seconds we waited</extracomment>
+        <translation>le préréglage n&apos;a pas été enregistré : un autre programme a occupé le fichier de réglages %1 pendant %2 secondes</translation>
+    </message>
+    <message>
+        <source>DOMAIN</source>
+        <extracomment>--help: what --site takes</extracomment>
+        <translation>DOMAINE</translation>
+    </message>
+    <message>
+        <source>--rules with the known rules of the site DOMAIN (a subdomain finds its site; --sites lists them).</source>
+        <extracomment>--help: --site</extracomment>
+        <translation>--rules avec les règles connues du site DOMAINE (un sous-domaine trouve son site ; --sites les liste).</translation>
+    </message>
+    <message>
+        <source>List the known sites and their rules: those shipped, and those of password-rules.json in the settings folder over them.</source>
+        <extracomment>--help: --sites</extracomment>
+        <translation>Lister les sites connus et leurs règles : ceux fournis, et par-dessus ceux de password-rules.json dans le dossier des réglages.</translation>
+    </message>
+    <message>
+        <source>--site %1: not a known site (see --sites); give its rules with --rules</source>
+        <extracomment>error: %1 the domain given</extracomment>
+        <translation>--site %1 : pas un site connu (voir --sites) ; donnez ses règles avec --rules</translation>
+    </message>
+    <message>
+        <source>the known sites</source>
+        <extracomment>what could not be written</extracomment>
+        <translation>les sites connus</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random. With --rules or --site, phrases the site accepts, each as likely as any other; options not given are chosen to meet the rules.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères ; sans N, avec --bits, le moins de mots qui atteignent B bits. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard. Avec --rules ou --site, des phrases que le site accepte, chacune aussi probable que toute autre ; les options non données sont choisies pour respecter les règles.</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it under these rules</source>
+        <extracomment>why no passphrase can be made: %1 the bits asked for, %2 the most words</extracomment>
+        <translation>--bits %1 : aucun nombre de mots jusqu&apos;à %2 ne l&apos;atteint selon ces règles</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -733,6 +841,131 @@ Codes de sortie :
         <source>%1 arrows</source>
         <extracomment>accessible name of a box&apos;s spin buttons: %1 the box&apos;s name</extracomment>
         <translation>Flèches de %1</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratorDialog</name>
+    <message>
+        <source>Passwords for a site</source>
+        <extracomment>caption of dialog 133</extracomment>
+        <translation>Mots de passe pour un site</translation>
+    </message>
+    <message>
+        <source>&amp;Site or rules:</source>
+        <extracomment>label before 1030</extracomment>
+        <translation>&amp;Site ou règles :</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <extracomment>label before 1032</extracomment>
+        <translation>&amp;Longueur :</translation>
+    </message>
+    <message>
+        <source>or at least &amp;bits:</source>
+        <extracomment>label before 1034</extracomment>
+        <translation>ou au moins &amp;bits :</translation>
+    </message>
+    <message>
+        <source>Co&amp;unt:</source>
+        <extracomment>label before 1036</extracomment>
+        <translation>&amp;Nombre :</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <extracomment>1038 button</extracomment>
+        <translation>&amp;Générer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>1040 button</extracomment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve...</source>
+        <extracomment>1041 button</extracomment>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Clear the clipboard &amp;after:</source>
+        <extracomment>label before 1042</extracomment>
+        <translation>Vider le presse-papiers &amp;après :</translation>
+    </message>
+    <message>
+        <source>seconds (0: on closing)</source>
+        <extracomment>label after 1042</extracomment>
+        <translation>secondes (0 : à la fermeture)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>2 button</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The rules</source>
+        <extracomment>1031 accessible name</extracomment>
+        <translation>Les règles</translation>
+    </message>
+    <message>
+        <source>The site&apos;s rules in plain words, or what is wrong with them</source>
+        <extracomment>1031 accessible description</extracomment>
+        <translation>Les règles du site en clair, ou ce qui ne va pas</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <extracomment>1035 accessible name</extracomment>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Passwords</source>
+        <extracomment>1039 accessible name</extracomment>
+        <translation>Mots de passe</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <extracomment>1043 accessible name</extracomment>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Length %1. %2</source>
+        <extracomment>%1 the length the passwords have, %2 their strength</extracomment>
+        <translation>Longueur %1. %2</translation>
+    </message>
+    <message>
+        <source>The clipboard was cleared.</source>
+        <translation>Le presse-papiers a été vidé.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2: the rules allow few passwords, and none repeats in a run.</source>
+        <extracomment>%1 the passwords made, %2 those asked for</extracomment>
+        <translation>Seulement %1 sur %2 : les règles permettent peu de mots de passe, et aucun ne se répète dans une session.</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears in %1 s.</source>
+        <extracomment>%1 the seconds until the clipboard is cleared</extracomment>
+        <translation>Copié ; le presse-papiers sera vidé dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Copied; the clipboard clears when this window closes.</source>
+        <translation>Copié ; le presse-papiers sera vidé à la fermeture de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 (at character %2)</source>
+        <extracomment>%1 what is wrong, %2 where it stands in the rules, counted in characters from 1</extracomment>
+        <translation>%1 (au caractère %2)</translation>
+    </message>
+    <message>
+        <source>Type a site, such as example.com, or its password rules.</source>
+        <translation>Saisissez un site, comme example.com, ou ses règles de mot de passe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a known site: type its password rules instead.</source>
+        <extracomment>%1 the site typed</extracomment>
+        <translation>%1 n&apos;est pas un site connu : saisissez plutôt ses règles de mot de passe.</translation>
+    </message>
+    <message>
+        <source>No length reaches %1 bits; the best guessing floor is %2 bits, at length %3.</source>
+        <extracomment>%1 the bits asked for, %2 the best guessing floor, %3 its length</extracomment>
+        <translation>Aucune longueur n&apos;atteint %1 bits ; le meilleur plancher de devinette est de %2 bits, à la longueur %3.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1135,40 @@ b) réduisez le nombre de mots de passe générés.</translation>
     </message>
 </context>
 <context>
+    <name>KnownSites</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 the file of known sites&apos; rules, %2 what is wrong with it</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>not valid JSON: %1 (at byte %2)</source>
+        <extracomment>%1 the parser&apos;s reason, in English; %2 the byte where it stopped, from 1</extracomment>
+        <translation>JSON non valide : %1 (à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>not an object of sites by domain</source>
+        <translation>pas un objet de sites par domaine</translation>
+    </message>
+    <message>
+        <source>the entry &apos;%1&apos; is not a domain with its &quot;password-rules&quot; text; passed over</source>
+        <extracomment>%1 the entry&apos;s domain as written; password-rules stays in English</extracomment>
+        <translation>l&apos;entrée &apos;%1&apos; n&apos;est pas un domaine avec son texte &quot;password-rules&quot; ; ignorée</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Copy</source>
@@ -912,6 +1179,106 @@ b) réduisez le nombre de mots de passe générés.</translation>
         <source>&amp;Test</source>
         <extracomment>menu 132, 32772</extracomment>
         <translation>&amp;Tester</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDescription</name>
+    <message>
+        <source>upper case letter</source>
+        <translation>lettre majuscule</translation>
+    </message>
+    <message>
+        <source>lower case letter</source>
+        <translation>lettre minuscule</translation>
+    </message>
+    <message>
+        <source>digit</source>
+        <translation>chiffre</translation>
+    </message>
+    <message>
+        <source>special symbol</source>
+        <translation>symbole spécial</translation>
+    </message>
+    <message>
+        <source>printable ASCII character</source>
+        <translation>caractère ASCII imprimable</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>caractère</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <extracomment>%1 the characters of a set, as the rules list them</extracomment>
+        <translation>parmi %1</translation>
+    </message>
+    <message>
+        <source>upper case letters</source>
+        <translation>lettres majuscules</translation>
+    </message>
+    <message>
+        <source>lower case letters</source>
+        <translation>lettres minuscules</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>chiffres</translation>
+    </message>
+    <message>
+        <source>special symbols</source>
+        <translation>symboles spéciaux</translation>
+    </message>
+    <message>
+        <source>printable ASCII characters</source>
+        <translation>caractères ASCII imprimables</translation>
+    </message>
+    <message>
+        <source>any character</source>
+        <translation>tout caractère</translation>
+    </message>
+    <message>
+        <source>exactly %1 characters</source>
+        <extracomment>%1 the only length the rules allow</extracomment>
+        <translation>exactement %1 caractères</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <extracomment>%1 the shortest length, %2 the longest</extracomment>
+        <translation>%1 à %2 caractères</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <extracomment>joins the classes of one required group: &quot;upper case letter or digit&quot;</extracomment>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source> and one </source>
+        <extracomment>joins the required groups: &quot;one digit and one of !#$&quot;</extracomment>
+        <translation> et 1 </translation>
+    </message>
+    <message>
+        <source>at least one %1</source>
+        <extracomment>%1 the required groups, joined</extracomment>
+        <translation>au moins 1 %1</translation>
+    </message>
+    <message>
+        <source>made of %1</source>
+        <extracomment>%1 the classes a password may hold, joined by commas</extracomment>
+        <translation>composé de %1</translation>
+    </message>
+    <message>
+        <source>may also hold %1</source>
+        <extracomment>%1 the further classes a password may hold, joined by commas</extracomment>
+        <translation>peut aussi contenir %1</translation>
+    </message>
+    <message>
+        <source>any printable ASCII character</source>
+        <translation>tout caractère ASCII imprimable</translation>
+    </message>
+    <message>
+        <source>no more than %1 identical characters in a row</source>
+        <extracomment>%1 the longest run of one character the rules allow</extracomment>
+        <translation>pas plus de %1 caractères identiques à la suite</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1429,19 @@ b) réduisez le nombre de mots de passe générés.</translation>
         <extracomment>string 61869: %1 is the file&apos;s path</extracomment>
         <translation>Disque plein lors de l&apos;accès à %1.</translation>
     </message>
+    <message>
+        <source>Keywright could not store your options.
+
+%1
+
+Choose OK to try again, or Cancel to close without storing them.</source>
+        <extracomment>string 141: %1 a sentence that names the settings file and the cause</extracomment>
+        <translation>Keywright n&apos;a pas pu enregistrer vos options.
+
+%1
+
+Choisissez OK pour réessayer, ou Annuler pour fermer sans les enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>TestPasswordDialog</name>
@@ -1117,6 +1497,10 @@ b) réduisez le nombre de mots de passe générés.</translation>
         <source>&amp;Close	Alt+F4</source>
         <extracomment>window menu item; the shortcut stays after the tab</extracomment>
         <translation>&amp;Fermer	Alt+F4</translation>
+    </message>
+    <message>
+        <source>&amp;Passwords for a Site...</source>
+        <translation>&amp;Mots de passe pour un site...</translation>
     </message>
 </context>
 </TS>

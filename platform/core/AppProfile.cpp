@@ -66,4 +66,21 @@ bool CAppProfile::Update(const std::function<bool(IProfile& now)>& edit)
     return m_Store && m_Store->Update(edit);
 }
 
+bool CAppProfile::View(const std::function<void(IProfile& now)>& read)
+{
+    if (m_Store)
+        return m_Store->View(read);
+    return IProfile::View(read);
+}
+
+std::optional<TFileError> CAppProfile::ReadError() const
+{
+    return m_Store ? m_Store->ReadError() : std::nullopt;
+}
+
+std::optional<TFileError> CAppProfile::WriteError() const
+{
+    return m_Store ? m_Store->WriteError() : std::nullopt;
+}
+
 }  // namespace kw

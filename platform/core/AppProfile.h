@@ -30,6 +30,11 @@ public:
     bool HoldsProfileInt(const QString& section, const QString& key) override;
     bool HoldsProfileString(const QString& section, const QString& key) override;
     bool Update(const std::function<bool(IProfile& now)>& edit) override;
+    bool View(const std::function<void(IProfile& now)>& read) override;
+
+    // Why the file could not be read, or the last write failed; nothing before SetRegistryKey.
+    std::optional<TFileError> ReadError() const;
+    std::optional<TFileError> WriteError() const;
 
 private:
     std::optional<TConfigEnvironment> m_Environment;

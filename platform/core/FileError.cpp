@@ -32,6 +32,7 @@ FileErrorCause FileErrorCauseOf(int systemError)
         return FileErrorCause::SharingViolation;
     case ENOLCK:
     case EDEADLK:
+    case EWOULDBLOCK:  // another process kept the lock for all of our wait
         return FileErrorCause::LockViolation;
     default:
         return FileErrorCause::Generic;

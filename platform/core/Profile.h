@@ -28,6 +28,14 @@ public:
     // them, reached permanent storage. A store that other processes share reads itself again and
     // keeps their changes meanwhile; on false it is left as it was. Here: edit on this profile.
     virtual bool Update(const std::function<bool(IProfile& now)>& edit) { return edit(*this); }
+    // Runs read on the values as stored at this moment, all of them read from one state of the
+    // store, which is read once. False when the store exists but could not be read at all; read
+    // then sees no stored values. Here: read on this profile.
+    virtual bool View(const std::function<void(IProfile& now)>& read)
+    {
+        read(*this);
+        return true;
+    }
 
 protected:
     IProfile() = default;

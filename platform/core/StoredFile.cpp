@@ -17,12 +17,16 @@ TStoredFile ReadStoredFile(const QString& fileName)
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return {errno == ENOENT ? TStoredFile::State::Missing : TStoredFile::State::Unreadable, {}};
+        // A folder on the way that is a file: no file can be there.
+        return {errno == ENOENT || errno == ENOTDIR ? TStoredFile::State::Missing
+                                                    : TStoredFile::State::Unreadable,
+                {},
+                errno};
 
     TStoredFile file;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
-        file.FileState = TStoredFile::State::Unreadable;
+        file = {TStoredFile::State::Unreadable, {}, errno};
     } else if (!S_ISREG(status.st_mode)) {
         file.FileState = TStoredFile::State::NotRegular;
     } else {
@@ -35,7 +39,7 @@ TStoredFile ReadStoredFile(const QString& fileName)
             } else if (got == 0) {
                 break;
             } else if (errno != EINTR) {
-                file = {TStoredFile::State::Unreadable, {}};
+                file = {TStoredFile::State::Unreadable, {}, errno};
                 break;
             }
         }

@@ -13,7 +13,8 @@ struct TStoredFile {
     enum class State { Missing, Regular, NotRegular, Unreadable };
 
     State FileState = State::Missing;
-    QByteArray Bytes;  // the content of a regular file; empty otherwise
+    QByteArray Bytes;     // the content of a regular file; empty otherwise
+    int SystemError = 0;  // the errno value behind Unreadable
 };
 
 TStoredFile ReadStoredFile(const QString& fileName);

@@ -4,6 +4,7 @@
 // controls the template puts against the right and bottom edges against them, and every text
 // whole and clear of the controls beside it, in English and in each translation, whose texts
 // are longer. A dialog joins by adding a row to kDialogs.
+#include "app/GeneratorDlg.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/TestPasswordDlg.h"
 #include "platform/ui/Dialog.h"
@@ -45,6 +46,7 @@ const TDialogRow kDialogs[] = {
     {"main dialog 102", res::kKeyWrDialog, IDC_PASSWORD_LIST, Make<CDialog>},
     {"test dialog 131", res::kTestPasswordDialog, 0, Make<CTestPasswordDlg>},
     {"about dialog 100", res::kAboutDialog, 0, Make<CAboutDlg>},
+    {"site rules dialog 133", res::kGeneratorDialog, 0, Make<CGeneratorDlg>},
 };
 
 const int kScales[] = {96, 120, 144, 192};

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -222,6 +223,39 @@ TEST_F(Passphrases, StrengthIsExact)
     }
 }
 
+// Without a count, --bits chooses the fewest words that reach it: the EFF list gives 12.9 bits
+// a word, so 60 bits take 5 words (4 give 51.7); --every-class adds enough for 4 to do.
+TEST_F(Passphrases, BitsChooseTheFewestWordsThatReachThem)
+{
+    const struct {
+        const char* Rule;
+        std::vector<std::string> Args;
+        const char* Out;
+    } rows[] = {
+        {"five words reach 60 bits",
+         {"--strength", "--words", "--bits", "60", "--word-list", "en"},
+         "Words 5: Each password: 64.6 bits of entropy (guessing floor 64.6 bits)\n"},
+        {"the count of the fewest is the count given",
+         {"--strength", "--words", "5", "--word-list", "en"},
+         "Each password: 64.6 bits of entropy (guessing floor 64.6 bits)\n"},
+        {"with every class, four",
+         {"--strength", "--every-class", "--words", "--bits", "60", "--word-list", "en"},
+         "Words 4: Each password: 63.1 bits of entropy (guessing floor 63.1 bits)\n"},
+    };
+    for (const auto& row : rows) {
+        const TProgramRun run = Run(row.Args);
+        EXPECT_EQ(run.Exit, 0) << row.Rule << ": " << run.Err;
+        EXPECT_EQ(run.Out, row.Out) << row.Rule;
+    }
+    const TProgramRun phrases =
+        Run({"--generate", "3", "--words", "--bits", "60", "--word-list", "en"});
+    ASSERT_EQ(phrases.Exit, 0) << phrases.Err;
+    for (const std::string& line : Lines(phrases.Out))
+        EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 4) << line;
+    const TProgramRun saved = Run({"--save-preset", "b", "--words", "--bits", "60"});
+    EXPECT_EQ(saved.Out, "Preset b stored: --words --bits 60\n");
+}
+
 TEST_F(Passphrases, RefusalsSayWhyOnOneLineAndPrintNothing)
 {
     const std::string fifo = (m_Folder / "fifo").string();
@@ -281,6 +315,10 @@ TEST_F(Passphrases, RefusalsSayWhyOnOneLineAndPrintNothing)
          {"--words", "3", "--word-list", File("latin1", "apple\ncaf\xE9\n")},
          2,
          "is not UTF-8 text (line 2)"},
+        {"a list's name mistyped",
+         {"--words", "3", "--word-list", "es"},
+         2,
+         "no word list is named 'es': the names are en, de, fr, and ./es names a file"},
         {"a control character in a word",
          {"--words", "3", "--word-list", File("tab", "ap\tple\n")},
          2,
@@ -303,7 +341,7 @@ TEST_F(Passphrases, RefusalsSayWhyOnOneLineAndPrintNothing)
          {"--words", "3", "--word-list", File("hyphens", NumberedWords(1100) + "w0001-w0002\n"),
           "--separator", "-"},
          2,
-         "choose a separator that no word holds"},
+         "the word 'w0001-w0002' holds the separator '-'"},
         {"every numeral in the words",
          {"--words", "3", "--word-list", allNumerals, "--every-class"},
          2,

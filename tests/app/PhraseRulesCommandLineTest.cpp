@@ -87,6 +87,51 @@ TEST_F(PhraseRulesCommandLine, StrengthIsOneCount)
     EXPECT_LT(entropy, 2 * std::log2(7776.0) + std::log2(4.0 * 10 * 2));
 }
 
+// The bits that --strength prints for phrases of words under the rules, after "Words N: " when
+// --bits chose the count.
+double EntropyOf(const std::string& out)
+{
+    double entropy = -1;
+    const std::size_t at = out.find("Each password: ");
+    if (at != out.npos)
+        std::sscanf(out.c_str() + at, "Each password: %lf bits", &entropy);
+    return entropy;
+}
+
+TEST_F(PhraseRulesCommandLine, BitsChooseTheFewestWordsThatReachThem)
+{
+    const std::string rules = "minlength: 12; required: lower; required: upper;";
+    for (const double bits : {20.0, 40.0, 60.0}) {
+        const TProgramRun chosen =
+            Run({"--strength", "--words", "--bits", std::to_string(bits), "--rules", rules});
+        ASSERT_EQ(chosen.Exit, 0) << chosen.Err;
+        int words = 0;
+        ASSERT_EQ(std::sscanf(chosen.Out.c_str(), "Words %d: ", &words), 1) << chosen.Out;
+        // The count chosen prints the figures of that count given, and reaches the bits, and one
+        // word fewer does not.
+        const TProgramRun given =
+            Run({"--strength", "--words", std::to_string(words), "--rules", rules});
+        ASSERT_EQ(given.Exit, 0) << given.Err;
+        EXPECT_EQ(chosen.Out, "Words " + std::to_string(words) + ": " + given.Out);
+        EXPECT_GE(EntropyOf(given.Out), bits) << given.Out;
+        if (words > 1) {
+            const TProgramRun fewer =
+                Run({"--strength", "--words", std::to_string(words - 1), "--rules", rules});
+            // Fewer words may not reach the shortest length at all.
+            EXPECT_TRUE(fewer.Exit == 2 || EntropyOf(fewer.Out) < bits) << fewer.Out << fewer.Err;
+        }
+    }
+    // Phrases of at most 16 characters never come near 200 bits.
+    const TProgramRun unreached =
+        Run({"--generate", "20", "--words", "--bits", "200", "--rules", kSiteRules});
+    EXPECT_EQ(unreached.Exit, 2);
+    EXPECT_EQ(unreached.Out, "");
+    EXPECT_NE(unreached.Err.find("--bits 200: no count of words up to 64 reaches it under these "
+                                 "rules"),
+              unreached.Err.npos)
+        << unreached.Err;
+}
+
 TEST_F(PhraseRulesCommandLine, RefusalsSpeakTheLanguage)
 {
     const std::vector<std::string> args{"--generate", "1",       "--words",

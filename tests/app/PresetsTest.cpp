@@ -37,6 +37,8 @@ const std::string kWindowValues = "[Settings]\n"
 std::vector<std::string> Sorted(const std::string& text)
 {
     std::vector<std::string> lines = Lines(text);
+    // Blank lines between the groups are layout, not values.
+    std::erase(lines, std::string());
     std::sort(lines.begin(), lines.end());
     return lines;
 }
@@ -176,6 +178,18 @@ TEST_F(Presets, ADamagedPresetIsNamedAndTheOthersStillWork)
     // Storing it again mends it.
     ASSERT_EQ(Run({"--save-preset", "broken", "--length", "8"}).Exit, 0);
     EXPECT_EQ(Run({"--preset", "broken", "--generate", "1"}).Out.size(), 9u);
+
+    // Options that cannot go together, or values that cannot be used, are the preset's own.
+    Write(kWindowValues + "[Presets]\n"
+                          "both=\"[\\\"--bits\\\",\\\"60\\\",\\\"--length\\\",\\\"8\\\"]\"\n"
+                          "long=\"[\\\"--length\\\",\\\"1025\\\"]\"\n");
+    EXPECT_EQ(Run({"--preset", "both", "--generate"}).Err,
+              "KeyWr: --preset both: --bits chooses the length: it cannot be combined with "
+              "--length\n");
+    EXPECT_EQ(Run({"--preset", "long", "--generate"}).Err,
+              "KeyWr: --preset long: --length takes a whole number from 1 to 1024, not '1025'\n");
+    // A value given again in its place is not the preset's fault.
+    EXPECT_EQ(Run({"--preset", "long", "--length", "7", "--generate", "1"}).Out.size(), 8u);
 }
 
 TEST_F(Presets, AGivenWayOfDrawingTakesThePlaceOfTheStoredOne)
@@ -309,6 +323,125 @@ TEST_F(Presets, RefusalsLeaveTheFileAsItWas)
             EXPECT_NE(run.Err, "") << row.Rule;
         EXPECT_EQ(Read(), before) << row.Rule;
     }
+}
+
+TEST_F(Presets, SavingSaysWhatItDidWhereTheOutputCanTakeIt)
+{
+    const TProgramRun none = Run({"--presets"});
+    EXPECT_EQ(none.Exit, 0);
+    EXPECT_EQ(none.Out, "");
+    EXPECT_EQ(none.Err, "KeyWr: no preset is stored (store one with --save-preset)\n");
+
+    const TProgramRun empty = Run({"--save-preset", "empty"});
+    EXPECT_EQ(empty.Exit, 2);
+    EXPECT_EQ(empty.Err, "KeyWr: --save-preset needs drawing options to store (see --help)\n");
+
+    ASSERT_EQ(Run({"--save-preset", "p", "--length", "5"}).Out, "Preset p stored: --length 5\n");
+    const TProgramRun again = Run({"--save-preset", "p", "--length", "6"});
+    EXPECT_EQ(again.Out, "Preset p replaced: --length 6\n");
+    // Beside the passwords, stdout holds them alone.
+    const TProgramRun beside = Run({"--save-preset", "q", "--length", "7", "--generate", "2"});
+    EXPECT_EQ(beside.Exit, 0);
+    EXPECT_EQ(Lines(beside.Out).size(), 2u);
+    EXPECT_EQ(beside.Err, "KeyWr: Preset q stored: --length 7\n");
+
+    // Stored, though the confirmation could not be written.
+    const TProgramRun full = RunProgram(KW_PROGRAM, {"--save-preset", "full", "--length", "9"},
+                                        m_Config.string(), 0, "/dev/full");
+    EXPECT_EQ(full.Exit, 3);
+    EXPECT_EQ(full.Err, "KeyWr: the preset full was stored, but saying so failed: No space left "
+                        "on device\n");
+    EXPECT_EQ(Run({"--presets"}).Out, "full: --length 9\np: --length 6\nq: --length 7\n");
+}
+
+// Each entry stays one line, and nothing stored reaches the terminal as a control character.
+TEST_F(Presets, WhatIsShownKeepsToOneLineAndHidesNoControlCharacter)
+{
+    // Names written into the file by hand.
+    Write(kWindowValues + "[Presets]\n"
+                          "my%1Bpreset=\"[\\\"--length\\\",\\\"4\\\"]\"\n"
+                          "my%20preset=\"[\\\"--length\\\",\\\"6\\\"]\"\n");
+    const TProgramRun saved = Run({"--save-preset", "nl", "--rules",
+                                   "minlength: 8;\nfake: --length 5", "--exclude", "\x1b[31m"});
+    ASSERT_EQ(saved.Exit, 0) << saved.Err;
+    EXPECT_EQ(saved.Out, "Preset nl stored: --rules $'minlength: 8;\\nfake: --length 5' "
+                         "--exclude $'\\e[31m'\n");
+    const TProgramRun listed = Run({"--presets"});
+    EXPECT_EQ(listed.Out, "$'my\\epreset': --length 4\n"
+                          "'my preset': --length 6\n"
+                          "nl: --rules $'minlength: 8;\\nfake: --length 5' --exclude $'\\e[31m'\n");
+    const TProgramRun refused = Run({"--generate", "--classes", "u\nl"});
+    EXPECT_EQ(refused.Err, "KeyWr: --classes takes letters from u, l, n and s, not 'u\\nl'\n");
+    // A name written by hand is deleted as it is listed.
+    EXPECT_EQ(Run({"--delete-preset", "my preset"}).Exit, 0);
+    EXPECT_EQ(Lines(Run({"--presets"}).Out).size(), 2u);
+}
+
+// A file of the user's is stored by its absolute path, so that the preset works from any
+// folder; when that file is gone, the refusal names the preset.
+TEST_F(Presets, AWordListIsStoredByItsAbsolutePath)
+{
+    const fs::path list = m_Config / "lists" / "w.txt";
+    fs::create_directories(list.parent_path());
+    {
+        std::ofstream out(list);
+        for (int i = 0; i < 1100; ++i)
+            out << "word" << i << "x\n";
+    }
+    const std::string relative = fs::relative(list).string();
+    ASSERT_EQ(relative.front(), '.');
+    const TProgramRun saved =
+        Run({"--save-preset", "mine", "--words", "3", "--word-list", relative});
+    ASSERT_EQ(saved.Exit, 0) << saved.Err;
+    EXPECT_EQ(saved.Out, "Preset mine stored: --words 3 --word-list " + list.string() + "\n");
+    EXPECT_EQ(Lines(Run({"--preset", "mine", "--generate", "2"}).Out).size(), 2u);
+
+    fs::remove(list);
+    const TProgramRun gone = Run({"--preset", "mine", "--generate", "2"});
+    EXPECT_EQ(gone.Exit, 3);
+    EXPECT_EQ(gone.Err.rfind("KeyWr: --preset mine: cannot read the word list " + list.string(), 0),
+              0u)
+        << gone.Err;
+}
+
+// The exit status of a run whose stdout is a pipe that no one reads, as `| head -0` leaves it;
+// -1 when a signal ended the run.
+int RunIntoClosedPipe(const std::vector<std::string>& args, const fs::path& config)
+{
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        std::abort();
+    ::close(pipe[0]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe[1], STDOUT_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(KW_PROGRAM)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(KW_PROGRAM, argv.data());
+        ::_exit(127);
+    }
+    ::close(pipe[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One rule for every output: a reader that has gone ends the run quietly, never by SIGPIPE.
+TEST_F(Presets, EveryOutputEndsQuietlyWhenItsReaderHasGone)
+{
+    ASSERT_EQ(Run({"--save-preset", "p", "--length", "5"}).Exit, 0);
+    const std::vector<std::vector<std::string>> runs{
+        {"--generate", "5"}, {"--strength"}, {"--help"},
+        {"--version"},       {"--presets"},  {"--save-preset", "q", "--length", "6"}};
+    for (const std::vector<std::string>& args : runs)
+        EXPECT_EQ(RunIntoClosedPipe(args, m_Config), 0) << args[0];
+    // Stored all the same.
+    EXPECT_NE(Run({"--presets"}).Out.find("q: --length 6"), std::string::npos);
 }
 
 TEST_F(Presets, AFileThatCannotBeWrittenIsReported)

@@ -228,7 +228,16 @@ const TRefusalCase kRefusals[] = {
      "--rules: --exclude leaves no character of '[#$]' (at character 28)"},
     {"LengthBelowMinlength",
      {"--rules", "minlength: 8", "--length", "6"},
-     "--rules: the length 6 is outside what the rules allow (at character 1)"},
+     "--rules: the length 6 is outside what the rules allow, 8 to 1024 (at character 1)"},
+    {"LengthAboveMaxlength",
+     {"--rules", "minlength: 8; maxlength: 16", "--length", "20"},
+     "--rules: the length 20 is outside what the rules allow, 8 to 16 (at character 15)"},
+    {"MaxlengthOfZero",
+     {"--rules", "maxlength: 0"},
+     "--rules: maxlength must be at least 1 (at character 1)"},
+    {"OneCharacterForTheGroups",
+     {"--rules", "required: upper; maxlength: 1; required: digit"},
+     "--rules: the required groups need at least 2 characters (at character 18)"},
     {"RulesWithClasses",
      {"--rules", "allowed: lower", "--classes", "ul"},
      "--rules takes the place of --classes; only --length, --exclude and --bits go with it"},
@@ -262,7 +271,15 @@ const TRefusalCase kRefusals[] = {
     {"WordsWithExclude",
      {"--words", "4", "--exclude", "abc"},
      "--words cannot be combined with --exclude"},
-    {"WordsWithBits", {"--words", "4", "--bits", "60"}, "--words cannot be combined with --bits"},
+    {"WordsWithBits",
+     {"--words", "4", "--bits", "60"},
+     "--bits chooses the count of words: give --words without one"},
+    {"WordsWithoutACount",
+     {"--words", "--separator", "-"},
+     "--words needs a count, or --bits to choose it"},
+    {"WordsUnderRulesWithACountAndBits",
+     {"--words", "3", "--rules", "allowed: lower", "--bits", "40"},
+     "--bits chooses the count of words: give --words without one"},
     {"PhraseSeparatorForbidden",
      {"--words", "2", "--word-list", "en", "--rules", "allowed: lower", "--separator", " "},
      "no password can be made: the rules do not allow the separator ' ': give --separator one "
@@ -294,6 +311,20 @@ const TRefusalCase kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, SiteRulesRefuses, testing::ValuesIn(kRefusals),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The syntax passes over properties of other names, so a misspelt one changes the rules
+// silently: the run goes on, and each is told on stderr with its place.
+TEST_F(SiteRulesCommandLine, AnUnknownPropertyIsToldAndPassedOver)
+{
+    const TProgramRun run =
+        Run({"--generate", "2", "--rules",
+             "minlength: 8; maxlenght: 8; required: digit; Colour: red", "--length", "9"});
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Err, "KeyWr: --rules: unknown property 'maxlenght' passed over (at character "
+                       "15)\n"
+                       "KeyWr: --rules: unknown property 'colour' passed over (at character 46)\n");
+    EXPECT_EQ(Lines(run.Out).size(), 2u);
+}
 
 TEST_F(SiteRulesCommandLine, HelpListsTheOptionsAndRefusalsSpeakTheLanguage)
 {

@@ -26,7 +26,7 @@ const char* const kLanguages[] = {"de", "fr"};
 using TText = res::TTranslatableText;
 
 const TDialogTemplate* const kDialogs[] = {&res::kKeyWrDialog, &res::kAboutDialog,
-                                           &res::kTestPasswordDialog};
+                                           &res::kTestPasswordDialog, &res::kGeneratorDialog};
 
 QSet<QString> Placeholders(const QString& text)
 {

@@ -2,7 +2,7 @@
 // The rules' `unicode` class from Qt's Unicode tables: only characters a line of text can hold,
 // and every password of them the same text after normalisation form C, checked with Qt's own
 // normaliser over every pair that could compose and over long runs of all of them.
-#include "cli/UnicodeTables.h"
+#include "platform/core/UnicodeTables.h"
 
 #include <gtest/gtest.h>
 

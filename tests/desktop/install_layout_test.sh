@@ -32,6 +32,9 @@ sizes=$(sed -n 's/^icon_sizes=(\(.*\))$/\1/p' "$source/res/art/make-art.sh")
   echo share/man/fr/man1/KeyWr.1.gz
   echo share/doc/keywright/changelog.gz
   echo share/doc/keywright/copyright
+  for f in password-rules.json password-rules-schema.json LICENSE.md README.md; do
+    echo "share/keywright/site-rules/$f"
+  done
 } | sort >"$tmp/expected"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$tmp/actual"
 diff -u "$tmp/expected" "$tmp/actual" || fail "installed files differ from the layout"
@@ -39,8 +42,9 @@ diff -u "$tmp/expected" "$tmp/actual" || fail "installed files differ from the l
 
 [ -x "$root/bin/KeyWr" ] || fail "KeyWr is not executable"
 entry="$root/share/applications/$id.desktop"
-key() { sed -n "s/^$1=//p" "$entry"; }
+key() { sed -n "/^\[Desktop Entry\]/,/^\[Desktop Action/ s/^$1=//p" "$entry"; }
 [ "$(key Exec | cut -d' ' -f1)" = KeyWr ] || fail "Exec does not start KeyWr: $(key Exec)"
+grep -qx 'Exec=KeyWr --site-window' "$entry" || fail "no desktop action opens the site window"
 [ "$(key Icon)" = "$id" ] || fail "Icon is not the installed icon name: $(key Icon)"
 [ "$(key GenericName)" = "Password Generator" ] || fail "GenericName: $(key GenericName)"
 [ "$(key Categories)" = "Utility;Security;Qt;" ] || fail "Categories: $(key Categories)"

@@ -31,7 +31,8 @@ inline TSiteRules ParsedRules(std::u32string_view text)
     TSiteRules rules;
     TRulesProblem problem;
     EXPECT_TRUE(ParseSiteRules(text, StandInUnicode, rules, problem))
-        << DescribeRulesProblem(problem);
+        << "rules refused: problem " << static_cast<int>(problem.Kind) << " at character "
+        << problem.Offset;
     return rules;
 }
 

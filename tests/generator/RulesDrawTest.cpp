@@ -30,7 +30,7 @@ TSiteRules Rules(std::u32string_view text)
     TSiteRules rules;
     TRulesProblem problem;
     EXPECT_TRUE(ParseSiteRules(text, StandInUnicode, rules, problem))
-        << DescribeRulesProblem(problem);
+        << static_cast<int>(problem.Kind) << " at " << problem.Offset;
     return rules;
 }
 
@@ -38,7 +38,7 @@ TRulesAlphabet Alphabet(std::u32string_view text, std::u32string_view excluded =
 {
     TRulesAlphabet alphabet;
     const auto problem = BuildRulesAlphabet(Rules(text), CCharSet::Of(excluded), alphabet);
-    EXPECT_FALSE(problem) << DescribeRulesProblem(*problem);
+    EXPECT_FALSE(problem) << static_cast<int>(problem->Kind) << " at " << problem->Offset;
     return alphabet;
 }
 
@@ -315,8 +315,10 @@ TEST_P(RulesNoPassword, IsRefusedWithCauseAndPlace)
     if (!problem)
         problem = RulesLengths(rules, alphabet, kLimit, lengths);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->Kind, c.kind) << DescribeRulesProblem(*problem);
-    EXPECT_EQ(problem->Offset, c.offset) << DescribeRulesProblem(*problem);
+    EXPECT_EQ(problem->Kind, c.kind)
+        << static_cast<int>(problem->Kind) << " at " << problem->Offset;
+    EXPECT_EQ(problem->Offset, c.offset)
+        << static_cast<int>(problem->Kind) << " at " << problem->Offset;
 }
 
 const MeetingCase kNoPassword[] = {

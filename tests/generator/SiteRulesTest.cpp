@@ -17,7 +17,7 @@ TSiteRules Parsed(std::u32string_view text)
     TSiteRules rules;
     TRulesProblem problem;
     EXPECT_TRUE(ParseSiteRules(text, StandInUnicode, rules, problem))
-        << DescribeRulesProblem(problem);
+        << static_cast<int>(problem.Kind) << " at " << problem.Offset;
     return rules;
 }
 
@@ -103,8 +103,10 @@ TEST_P(SiteRulesRefusal, NamesTheCauseAndThePlace)
     TSiteRules rules;
     TRulesProblem problem;
     ASSERT_FALSE(ParseSiteRules(GetParam().text, StandInUnicode, rules, problem));
-    EXPECT_EQ(problem.Kind, GetParam().kind) << DescribeRulesProblem(problem);
-    EXPECT_EQ(problem.Offset, GetParam().offset) << DescribeRulesProblem(problem);
+    EXPECT_EQ(problem.Kind, GetParam().kind)
+        << static_cast<int>(problem.Kind) << " at " << problem.Offset;
+    EXPECT_EQ(problem.Offset, GetParam().offset)
+        << static_cast<int>(problem.Kind) << " at " << problem.Offset;
 }
 
 using K = TRulesProblem::EKind;
@@ -124,18 +126,25 @@ const RefusalCase kRefusals[] = {
     {"NegativeNumber", U"maxlength: -4", K::ExpectedNumber, 11},
     {"NumberTooLong", U"maxlength: 12345678901", K::NumberTooLarge, 11},
     {"ConsecutiveOfZero", U"minlength: 4; max-consecutive: 0", K::ZeroConsecutive, 14},
+    {"MaxlengthOfZero", U"required: upper; maxlength: 0", K::ZeroMaxLength, 17},
     {"JunkAfterANumber", U"minlength: 8 9", K::ExpectedSeparator, 13},
     {"JunkAfterAClass", U"required: upper lower", K::ExpectedSeparator, 16},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, SiteRulesRefusal, testing::ValuesIn(kRefusals), RowName());
 
-TEST(SiteRules, DescribesAProblemWithItsPlaceCountedFromOne)
+// A misspelt name changes nothing in the rules, so the reader says where it passed one over.
+TEST(SiteRules, PropertiesOfOtherNamesArePassedOverAndListedWithTheirPlace)
 {
-    TSiteRules rules;
-    TRulesProblem problem;
-    ASSERT_FALSE(ParseSiteRules(U"required: upper, digits", StandInUnicode, rules, problem));
-    EXPECT_EQ(DescribeRulesProblem(problem), "unknown class 'digits' at character 18");
+    const TSiteRules rules = Parsed(U"minlength: 8; MaxLenght: 8; required: digit; x-y: [z]");
+    EXPECT_EQ(rules.MinLength, 8);
+    EXPECT_FALSE(rules.MaxLength);
+    ASSERT_EQ(rules.Required.size(), 1u);
+    ASSERT_EQ(rules.Unknown.size(), 2u);
+    EXPECT_EQ(rules.Unknown[0].Name, U"maxlenght");
+    EXPECT_EQ(rules.Unknown[0].Offset, 14u);
+    EXPECT_EQ(rules.Unknown[1].Name, U"x-y");
+    EXPECT_EQ(rules.Unknown[1].Offset, 45u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/UnicodeTables.h"
+#include "platform/core/UnicodeTables.h"
 
 #include "generator/TextCharacters.h"
 
