@@ -3,6 +3,7 @@
 
 #include "cli/ClassSource.h"
 #include "cli/PasswordSource.h"
+#include "generator/SiteRules.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ struct TCommand {
     std::unique_ptr<IPasswordSource> Source;
     // The length --bits chose, which --strength names; 0 without --bits.
     int ChosenLength = 0;
+    // The rules given beside --words (by --rules or --site), which the phrase room draws under.
+    std::optional<TSiteRules> PhraseRules;
     // --bits, for the passphrase room to choose the count of words.
     std::optional<double> Bits;
     // The count of words --bits chose, which --strength names; 0 without.

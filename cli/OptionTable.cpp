@@ -22,6 +22,8 @@ using enum EOption;
 // of words it chooses the count.
 constexpr TOptionSet kCharacterOptions =
     OptionSet(Length, Classes, Own, ExcludeDubious, Pronounce, Rules, Site, Exclude);
+// What passphrases do not reach: a site's rules go with them, for phrases that the site accepts.
+constexpr TOptionSet kNotWithWords = kCharacterOptions & ~OptionSet(Rules, Site);
 // What a passphrase is made of; the last three go with --words only.
 constexpr TOptionSet kWordOptions = OptionSet(Words, WordList, Separator, Capitalize);
 
@@ -115,8 +117,10 @@ constexpr std::array kRows{
                                  "word list, in place of passwords of characters; without N, "
                                  "beside --bits, the fewest words that reach B bits. With "
                                  "--every-class, a numeral and a special symbol more, each after "
-                                 "a word drawn at random."),
-               kCharacterOptions, 0},
+                                 "a word drawn at random. With --rules or --site, phrases the site "
+                                 "accepts, each as likely as any other; options not given are "
+                                 "chosen to meet the rules."),
+               kNotWithWords, 0},
     TOptionRow{WordList, u"word-list", EOptionKind::Drawing,
                //: --help: what --word-list takes
                QT_TRANSLATE_NOOP("CommandLine", "NAME|FILE"),
@@ -125,21 +129,21 @@ constexpr std::array kRows{
                                  "With --words: the list %1 (Debian's diceware and wfrench "
                                  "packages), or a file of one word a line (./NAME for a file of "
                                  "that name). Default: the list of your language, else English."),
-               kCharacterOptions, OptionBit(Words)},
+               kNotWithWords, OptionBit(Words)},
     TOptionRow{Separator, u"separator", EOptionKind::Drawing,
                //: --help: what --separator takes
                QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
                //: --help: --separator
                QT_TRANSLATE_NOOP("CommandLine", "With --words: the text between the words "
                                                 "(default a space; empty for none)."),
-               kCharacterOptions, OptionBit(Words)},
+               kNotWithWords, OptionBit(Words)},
     TOptionRow{Capitalize, u"capitalize", EOptionKind::Drawing, "none|first|random",
                //: --help: --capitalize; the three values stay
                QT_TRANSLATE_NOOP("CommandLine",
                                  "With --words: each word's first letter as listed (none), "
                                  "capitalised (first), or capitalised or not at random "
                                  "(random)."),
-               kCharacterOptions, OptionBit(Words)},
+               kNotWithWords, OptionBit(Words)},
     TOptionRow{Preset, u"preset", EOptionKind::Preset,
                //: --help: what the preset options take
                QT_TRANSLATE_NOOP("CommandLine", "NAME"),
@@ -224,7 +228,10 @@ std::optional<QString> RefusedTogether(TOptionSet given)
         }
     }
     for (const TOptionRow& row : kRows) {
-        const TOptionSet beside = row.NotBeside & given;
+        TOptionSet beside = row.NotBeside & given;
+        // Phrases under rules take --every-class as a phrase's numeral and symbol.
+        if (row.Id == Rules && (given & OptionBit(Words)) != 0)
+            beside &= ~OptionBit(EveryClass);
         if ((given & OptionBit(row.Id)) == 0 || beside == 0)
             continue;
         const QString other = OptionFlag(static_cast<EOption>(std::countr_zero(beside)));

@@ -3,6 +3,7 @@
 
 #include "cli/Command.h"
 #include "cli/CommandLineText.h"
+#include "cli/PhraseRulesSource.h"
 #include "cli/PhraseSource.h"
 #include "cli/WordListChoice.h"
 #include "generator/WordList.h"
@@ -114,6 +115,23 @@ std::optional<int> CPhraseOptions::Apply(const TGivenArguments& given, TCommand&
     TWords list;
     if (const std::optional<int> exit = ReadChosenWordList(choice, list))
         return exit;
+    if (command.PhraseRules) {
+        const TPhraseOptionsGiven optionsGiven{given.IsSet(EOption::Separator),
+                                               given.IsSet(EOption::Capitalize),
+                                               given.IsSet(EOption::EveryClass)};
+        auto source = std::make_unique<CPhraseRulesSource>(
+            list, std::move(options), optionsGiven, std::move(*command.PhraseRules),
+            count.isEmpty() ? command.Bits : std::nullopt);
+        if (count.isEmpty())
+            command.ChosenWords = source->Words();
+        // Said only when phrases can be made: a refusal is one line.
+        if (!source->NoPasswordCause()) {
+            for (const QString& line : source->Choices())
+                PrintError(line);
+        }
+        command.Source = std::move(source);
+        return std::nullopt;
+    }
     if (count.isEmpty()) {
         if (const std::optional<int> exit = ChooseWordCount(list, options, *command.Bits))
             return exit;

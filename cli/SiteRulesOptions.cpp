@@ -68,12 +68,10 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
         }
     }
     command.Bits = bits;
-    // Of words, the passphrase room chooses the count.
-    if (given.IsSet(EOption::Words))
-        return std::nullopt;
-    if (given.IsSet(EOption::Rules))
-        return ApplyRules(given.Value(EOption::Rules).toStdU32String(), given, command, bits);
-    if (given.IsSet(EOption::Site)) {
+    std::u32string rulesText;
+    if (given.IsSet(EOption::Rules)) {
+        rulesText = given.Value(EOption::Rules).toStdU32String();
+    } else if (given.IsSet(EOption::Site)) {
         const QString domain = given.Value(EOption::Site);
         const CKnownSites sites = ReadKnownSites();
         const std::optional<CKnownSites::TFound> found = sites.Find(domain.toStdString());
@@ -83,8 +81,21 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
                                             "rules with --rules")
                                 .arg(domain));
         }
-        return ApplyRules(found->Site->Rules, given, command, bits);
+        rulesText = found->Site->Rules;
     }
+    const bool underRules = given.IsSet(EOption::Rules) || given.IsSet(EOption::Site);
+    // Of words, the passphrase room chooses the count, and draws under the rules when given.
+    if (given.IsSet(EOption::Words)) {
+        if (!underRules)
+            return std::nullopt;
+        TSiteRules rules;
+        if (const std::optional<int> exit = ReadRules(rulesText, rules))
+            return exit;
+        command.PhraseRules = std::move(rules);
+        return std::nullopt;
+    }
+    if (underRules)
+        return ApplyRules(rulesText, given, command, bits);
     if (!bits)
         return std::nullopt;
 
@@ -101,11 +112,8 @@ std::optional<int> CSiteRulesOptions::Apply(const TGivenArguments& given, TComma
     return std::nullopt;
 }
 
-std::optional<int> CSiteRulesOptions::ApplyRules(const std::u32string& text,
-                                                 const TGivenArguments& given, TCommand& command,
-                                                 std::optional<double> bits)
+std::optional<int> CSiteRulesOptions::ReadRules(const std::u32string& text, TSiteRules& rules)
 {
-    TSiteRules rules;
     TRulesProblem problem;
     if (!ParseSiteRules(text, QtUnicodeMembers, rules, problem))
         return Unusable(RulesProblemText(problem));
@@ -120,6 +128,16 @@ std::optional<int> CSiteRulesOptions::ApplyRules(const std::u32string& text,
                                    unknown.Offset));
         }
     }
+    return std::nullopt;
+}
+
+std::optional<int> CSiteRulesOptions::ApplyRules(const std::u32string& text,
+                                                 const TGivenArguments& given, TCommand& command,
+                                                 std::optional<double> bits)
+{
+    TSiteRules rules;
+    if (const std::optional<int> exit = ReadRules(text, rules))
+        return exit;
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
     std::optional<TRulesProblem> refused =

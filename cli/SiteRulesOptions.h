@@ -3,6 +3,7 @@
 
 #include "cli/OptionRoom.h"
 #include "generator/KnownSites.h"
+#include "generator/SiteRules.h"
 
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     std::optional<int> Apply(const TGivenArguments& given, TCommand& command) override;
 
 private:
+    // The rules parsed, their unknown properties told once; an exit code when they are refused.
+    std::optional<int> ReadRules(const std::u32string& text, TSiteRules& rules);
     std::optional<int> ApplyRules(const std::u32string& text, const TGivenArguments& given,
                                   TCommand& command, std::optional<double> bits);
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes, read as UTF-8, to the site rules reader; rules it accepts are built,
 // counted and drawn from, and the password drawn is checked against the rules character by
-// character. Aborts on the first promise broken.
+// character; so is a phrase of a small word list under the same rules. Aborts on the first
+// promise broken.
+#include "generator/PhraseRulesChoice.h"
+#include "generator/PhraseRulesDraw.h"
 #include "generator/RandomSource.h"
 #include "generator/RulesDraw.h"
 #include "generator/SiteRules.h"
@@ -102,6 +105,74 @@ void CheckPassword(const TSiteRules& rules, const TRulesAlphabet& alphabet, int 
     }
 }
 
+// The rules read the plain way: length, characters, runs and groups of a printed phrase.
+void CheckPhrase(const TSiteRules& rules, const std::u16string& phrase)
+{
+    const auto length = static_cast<int>(phrase.size());
+    Require(length >= rules.MinLength.value_or(0) && length <= rules.MaxLength.value_or(length),
+            "a phrase's length in range");
+    CCharSet all;
+    for (const auto* groups : {&rules.Required, &rules.Allowed}) {
+        for (const TRulesGroup& group : *groups)
+            all.Unite(group.Members());
+    }
+    if (rules.Required.empty() && rules.Allowed.empty())
+        all = NamedClass(U"ascii-printable");
+    int run = 0;
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+        Require(all.Contains(phrase[i]), "a phrase of allowed characters only");
+        run = i > 0 && phrase[i] == phrase[i - 1] ? run + 1 : 1;
+        Require(!rules.MaxConsecutive || run <= *rules.MaxConsecutive, "a phrase's runs");
+    }
+    for (const TRulesGroup& group : rules.Required) {
+        const CCharSet members = group.Members();
+        bool met = false;
+        for (const char16_t unit : phrase)
+            met = met || members.Contains(unit);
+        Require(met, "every required group in a phrase");
+    }
+}
+
+std::u16string UpperFirst(std::u16string_view word)
+{
+    std::u16string out(word);
+    if (!out.empty() && out[0] >= u'a' && out[0] <= u'z')
+        out[0] = static_cast<char16_t>(out[0] - 32);
+    return out;
+}
+
+// Phrases of a few odd words under the rules, with options taken from the text's length, the
+// options not given chosen as the command line chooses them.
+void DrawPhrases(const TSiteRules& rules, std::size_t seed)
+{
+    TWords words;
+    for (const std::u16string_view word : {u"ab", u"Cd", u"e-f", u"gg", u"7h", u"i", u"jk!", u"aa"})
+        words.Add(word);
+    static const std::u16string kSeparators[] = {u" ", u"", u"-", u"g"};
+    TPhraseOptions options;
+    options.Words = 1 + static_cast<int>(seed % 4);
+    options.Separator = kSeparators[(seed / 4) % 4];
+    options.Capitalize = static_cast<ECapitalize>((seed / 16) % 3);
+    options.EveryClass = (seed / 48) % 2 != 0;
+    const TPhraseOptionsGiven given{(seed / 96) % 2 == 0, (seed / 192) % 2 == 0, false};
+    ChoosePhraseOptions(words, rules, given, UpperFirst, options);
+    TPhraseRulesPlan plan;
+    if (PlanPhraseRules(words, options, UpperFirst, rules, plan).Kind !=
+        TPhraseRulesProblem::EKind::None)
+        return;
+    CStreamRandom random;
+    std::u16string phrase;
+    for (const int tries : {CPhraseRulesDraw::kAutomatic, 0}) {
+        const CPhraseRulesDraw draw(plan, options.Words, kPhraseRulesWork / 4096, tries);
+        Require(draw.Count().IsZero() == (draw.Problem().Kind != TPhraseRulesProblem::EKind::None),
+                "phrases counted exactly when there are some");
+        if (draw.Count().IsZero())
+            return;
+        draw.Draw(random, phrase);
+        CheckPhrase(rules, phrase);
+    }
+}
+
 }  // namespace
 }  // namespace kw
 
@@ -115,6 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(problem.Offset <= text.size(), "a problem's place lies in the text");
         return 0;
     }
+    DrawPhrases(rules, size);
     TRulesAlphabet alphabet;
     TRulesLengths lengths;
     if (BuildRulesAlphabet(rules, CCharSet::Of(U"0O"), alphabet) ||

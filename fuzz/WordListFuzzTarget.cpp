@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes through the word-list reader, then draws phrases from whatever words it
-// kept (a short list too, so the unique-decoding check and the figures meet odd words). Beyond
-// what the sanitizers catch, it checks the reader's and the draw's promises and aborts on the
-// first one broken.
+// kept (a short list too, so the unique-decoding check and the figures meet odd words), plainly
+// and under a site's rules. Beyond what the sanitizers catch, it checks the reader's and the
+// draws' promises and aborts on the first one broken.
 #include "generator/PhraseDraw.h"
+#include "generator/PhraseRulesDraw.h"
 #include "generator/RandomSource.h"
 #include "generator/WordList.h"
 
@@ -54,6 +55,52 @@ std::u16string UpperFirst(std::u16string_view word)
     return out;
 }
 
+// Phrases of the words under rules that hold them to a length, runs of two and a capital or a
+// numeral, each checked the plain way.
+void DrawUnderRules(const TWords& words, const TPhraseOptions& options)
+{
+    TSiteRules rules;
+    TRulesProblem problem;
+    Require(ParseSiteRules(
+                U"minlength: 6; maxlength: 30; max-consecutive: 2; required: upper, "
+                U"digit; allowed: unicode",
+                // A stand-in: the Basic Multilingual Plane less the controls and
+                // surrogates, without Unicode's tables.
+                [] {
+                    CCharSet members;
+                    members.AddRange(0x20, 0x7E);
+                    members.AddRange(0xA0, 0xD7FF);
+                    members.AddRange(0xE000, 0xFFFD);
+                    return members;
+                },
+                rules, problem),
+            "the fixed rules read");
+    TPhraseRulesPlan plan;
+    if (PlanPhraseRules(words, options, UpperFirst, rules, plan).Kind !=
+        TPhraseRulesProblem::EKind::None)
+        return;
+    const CPhraseRulesDraw draw(std::move(plan), options.Words, kPhraseRulesWork / 4096);
+    if (draw.Problem().Kind != TPhraseRulesProblem::EKind::None) {
+        Require(draw.Count().IsZero(), "a refused count is none");
+        return;
+    }
+    Require(draw.Strength().EntropyBits >= 0, "entropy of a count");
+    CCountingRandom random;
+    std::u16string phrase;
+    for (int i = 0; i < 4; ++i) {
+        draw.Draw(random, phrase);
+        Require(phrase.size() >= 6 && phrase.size() <= 30, "a phrase's length under the rules");
+        bool met = false;
+        for (std::size_t k = 0; k < phrase.size(); ++k) {
+            met = met || (phrase[k] >= u'A' && phrase[k] <= u'Z') ||
+                  (phrase[k] >= u'0' && phrase[k] <= u'9');
+            Require(k < 2 || phrase[k] != phrase[k - 1] || phrase[k] != phrase[k - 2],
+                    "no run of three");
+        }
+        Require(met, "a capital or a numeral");
+    }
+}
+
 }  // namespace
 }  // namespace kw
 
@@ -88,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.Separator = kSeparators[(choice >> 2) & 3];
     options.Capitalize = static_cast<ECapitalize>(((choice >> 4) & 3) % 3);
     options.EveryClass = (choice & 0x40) != 0;
+    DrawUnderRules(list.Words, options);
     const CPhraseDraw draw(list.Words, options, UpperFirst);
     const TStrength strength = draw.Strength();
     if (draw.Problem() != CPhraseDraw::EProblem::None) {

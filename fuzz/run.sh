@@ -31,10 +31,15 @@ picture_sources+=" controls/AnimationClock.cpp controls/GifAnimation.cpp fuzz/Pi
 rules_sources="generator/BigCount.cpp generator/CharSet.cpp"
 rules_sources+=" generator/PasswordRules.cpp generator/PlannedDraw.cpp generator/RulesAlphabet.cpp"
 rules_sources+=" generator/RulesDraw.cpp generator/SiteRules.cpp"
-rules_sources+=" generator/UniformIndex.cpp fuzz/SiteRulesFuzzTarget.cpp"
+rules_sources+=" generator/UniformIndex.cpp generator/PhraseRulesChoice.cpp"
+rules_sources+=" generator/PhraseRulesDraw.cpp generator/PhraseRulesPlan.cpp generator/WordList.cpp"
+rules_sources+=" generator/PasswordSet.cpp generator/HugePages.cpp generator/UniqueDecoding.cpp"
+rules_sources+=" fuzz/SiteRulesFuzzTarget.cpp"
 wordlist_sources="generator/WordList.cpp generator/PhraseDraw.cpp generator/UniqueDecoding.cpp"
 wordlist_sources+=" generator/UniformIndex.cpp generator/PasswordRules.cpp generator/PasswordSet.cpp"
-wordlist_sources+=" generator/HugePages.cpp"
+wordlist_sources+=" generator/HugePages.cpp generator/BigCount.cpp generator/CharSet.cpp"
+wordlist_sources+=" generator/PhraseRulesDraw.cpp generator/PhraseRulesPlan.cpp"
+wordlist_sources+=" generator/RulesAlphabet.cpp generator/SiteRules.cpp"
 wordlist_sources+=" fuzz/WordListFuzzTarget.cpp"
 
 # name | sources | corpus | dictionary | further compiler flags

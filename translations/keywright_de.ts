@@ -617,6 +617,76 @@ Exit-Codes:
         <translation>--rules tritt an die Stelle von %1; nur --length, --exclude und --bits passen dazu</translation>
     </message>
     <message>
+        <source>the rules do not allow the separator &apos;%1&apos;: give --separator one they allow</source>
+        <extracomment>why no passphrase can be made: %1 the separator</extracomment>
+        <translation>die Regeln erlauben das Trennzeichen „%1“ nicht: Geben Sie mit --separator eines an, das sie erlauben</translation>
+    </message>
+    <message>
+        <source>the rules require %1, which --capitalize none never prints: use --capitalize first or random</source>
+        <extracomment>why no passphrase can be made: %1 a required group as the rules write it</extracomment>
+        <translation>die Regeln verlangen %1, was --capitalize none nie ausgibt: Verwenden Sie --capitalize first oder random</translation>
+    </message>
+    <message>
+        <source>the rules require %1, which no word and not the separator holds: add --every-class for a numeral and a symbol</source>
+        <extracomment>why no passphrase can be made: %1 a required group as the rules write it</extracomment>
+        <translation>die Regeln verlangen %1, was kein Wort und nicht das Trennzeichen enthält: Fügen Sie --every-class für eine Ziffer und ein Symbol hinzu</translation>
+    </message>
+    <message>
+        <source>the rules require %1, which no phrase of these words can hold</source>
+        <extracomment>why no passphrase can be made: %1 a required group as the rules write it</extracomment>
+        <translation>die Regeln verlangen %1, was keine Phrase aus diesen Wörtern enthalten kann</translation>
+    </message>
+    <message>
+        <source>the rules allow no word of the list as it would be printed</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>die Regeln erlauben kein Wort der Liste in der Form, in der es ausgegeben würde</translation>
+    </message>
+    <message>
+        <source>--every-class adds a numeral, but the rules allow none that the words and the separator leave free</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>--every-class fügt eine Ziffer hinzu, aber die Regeln erlauben keine, die Wörter und Trennzeichen frei lassen</translation>
+    </message>
+    <message>
+        <source>--every-class adds a special symbol, but the rules allow none that the words and the separator leave free</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>--every-class fügt ein Sonderzeichen hinzu, aber die Regeln erlauben keines, das Wörter und Trennzeichen frei lassen</translation>
+    </message>
+    <message>
+        <source>no phrase of %1 words fits the rules&apos; lengths: the list makes phrases of %2 to %3 characters; give --words another count</source>
+        <extracomment>why no passphrase can be made: %1 the words, %2 and %3 the shortest and longest phrase of that many words the list makes</extracomment>
+        <translation>keine Phrase aus %1 Wörtern passt in die Längen der Regeln: Die Liste ergibt Phrasen von %2 bis %3 Zeichen; geben Sie --words eine andere Zahl</translation>
+    </message>
+    <message>
+        <source>no phrase of %1 words meets the rules (runs of one character across the words): choose another separator or count</source>
+        <extracomment>why no passphrase can be made: %1 the words</extracomment>
+        <translation>keine Phrase aus %1 Wörtern erfüllt die Regeln (Folgen eines Zeichens über die Wörter hinweg): Wählen Sie ein anderes Trennzeichen oder eine andere Zahl</translation>
+    </message>
+    <message>
+        <source>counting the phrases under these rules exactly would take too long: choose a separator that no word holds, or fewer words</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>die Phrasen nach diesen Regeln genau zu zählen würde zu lange dauern: Wählen Sie ein Trennzeichen, das kein Wort enthält, oder weniger Wörter</translation>
+    </message>
+    <message>
+        <source>--rules: chose no separator (the rules allow neither a space nor a symbol between the words)</source>
+        <extracomment>note on stderr: no separator the rules allow</extracomment>
+        <translation>--rules: kein Trennzeichen gewählt (die Regeln erlauben zwischen den Wörtern weder Leerzeichen noch Symbol)</translation>
+    </message>
+    <message>
+        <source>--rules: chose --separator &apos;%1&apos; (the rules do not allow a space)</source>
+        <extracomment>note on stderr: %1 the separator chosen</extracomment>
+        <translation>--rules: --separator „%1“ gewählt (die Regeln erlauben kein Leerzeichen)</translation>
+    </message>
+    <message>
+        <source>--rules: chose --capitalize first (the rules require a capital)</source>
+        <extracomment>note on stderr</extracomment>
+        <translation>--rules: --capitalize first gewählt (die Regeln verlangen einen Großbuchstaben)</translation>
+    </message>
+    <message>
+        <source>--rules: chose --every-class (the rules require a numeral or a symbol)</source>
+        <extracomment>note on stderr</extracomment>
+        <translation>--rules: --every-class gewählt (die Regeln verlangen eine Ziffer oder ein Symbol)</translation>
+    </message>
+    <message>
         <source>the longest phrase of these words and separator would pass %1 characters: choose fewer words, shorter ones or a shorter separator</source>
         <extracomment>why no passphrase can be made: %1 the longest phrase allowed, in characters</extracomment>
         <translation>die längste Phrase dieser Wörter und dieses Trennzeichens wäre länger als %1 Zeichen: wählen Sie weniger Wörter, kürzere oder ein kürzeres Trennzeichen</translation>
@@ -690,11 +760,6 @@ Exit-Codes:
         <translation>es gibt keine Wortliste namens „%1“: die Namen sind %2, und ./%1 nennt eine Datei</translation>
     </message>
     <message>
-        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
-        <extracomment>--help: --words; %1 the most</extracomment>
-        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen; ohne N, neben --bits, die wenigsten Wörter, die B Bit erreichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort.</translation>
-    </message>
-    <message>
         <source>--bits %1: no count of words up to %2 reaches it; the best guessing floor is %3 bits</source>
         <extracomment>error: %1 the bits asked for, %2 the most words, %3 their guessing floor</extracomment>
         <translation>--bits %1: keine Anzahl von Wörtern bis %2 erreicht das; die beste Ratesicherheit ist %3 Bit</translation>
@@ -743,6 +808,16 @@ Exit-Codes:
         <source>the known sites</source>
         <extracomment>what could not be written</extracomment>
         <translation>die bekannten Websites</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random. With --rules or --site, phrases the site accepts, each as likely as any other; options not given are chosen to meet the rules.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Passphrasen aus N Wörtern, 1 bis %1, jedes zufällig aus einer Wortliste gezogen, statt Passwörtern aus Zeichen; ohne N, neben --bits, die wenigsten Wörter, die B Bit erreichen. Mit --every-class zusätzlich eine Ziffer und ein Sonderzeichen, jedes hinter einem zufällig gezogenen Wort. Mit --rules oder --site Phrasen, die die Website annimmt, jede so wahrscheinlich wie jede andere; nicht angegebene Optionen werden so gewählt, dass sie die Regeln erfüllen.</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it under these rules</source>
+        <extracomment>why no passphrase can be made: %1 the bits asked for, %2 the most words</extracomment>
+        <translation>--bits %1: keine Anzahl von Wörtern bis %2 erreicht das nach diesen Regeln</translation>
     </message>
 </context>
 <context>

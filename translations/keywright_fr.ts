@@ -617,6 +617,76 @@ Codes de sortie :
         <translation>--rules remplace %1 ; seuls --length, --exclude et --bits vont avec</translation>
     </message>
     <message>
+        <source>the rules do not allow the separator &apos;%1&apos;: give --separator one they allow</source>
+        <extracomment>why no passphrase can be made: %1 the separator</extracomment>
+        <translation>les règles n&apos;admettent pas le séparateur « %1 » : donnez avec --separator un séparateur qu&apos;elles admettent</translation>
+    </message>
+    <message>
+        <source>the rules require %1, which --capitalize none never prints: use --capitalize first or random</source>
+        <extracomment>why no passphrase can be made: %1 a required group as the rules write it</extracomment>
+        <translation>les règles exigent %1, que --capitalize none n&apos;écrit jamais : utilisez --capitalize first ou random</translation>
+    </message>
+    <message>
+        <source>the rules require %1, which no word and not the separator holds: add --every-class for a numeral and a symbol</source>
+        <extracomment>why no passphrase can be made: %1 a required group as the rules write it</extracomment>
+        <translation>les règles exigent %1, qu&apos;aucun mot ni le séparateur ne contient : ajoutez --every-class pour un chiffre et un symbole</translation>
+    </message>
+    <message>
+        <source>the rules require %1, which no phrase of these words can hold</source>
+        <extracomment>why no passphrase can be made: %1 a required group as the rules write it</extracomment>
+        <translation>les règles exigent %1, qu&apos;aucune phrase de ces mots ne peut contenir</translation>
+    </message>
+    <message>
+        <source>the rules allow no word of the list as it would be printed</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>les règles n&apos;admettent aucun mot de la liste sous la forme où il serait écrit</translation>
+    </message>
+    <message>
+        <source>--every-class adds a numeral, but the rules allow none that the words and the separator leave free</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>--every-class ajoute un chiffre, mais les règles n&apos;en admettent aucun que les mots et le séparateur laissent libre</translation>
+    </message>
+    <message>
+        <source>--every-class adds a special symbol, but the rules allow none that the words and the separator leave free</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>--every-class ajoute un symbole spécial, mais les règles n&apos;en admettent aucun que les mots et le séparateur laissent libre</translation>
+    </message>
+    <message>
+        <source>no phrase of %1 words fits the rules&apos; lengths: the list makes phrases of %2 to %3 characters; give --words another count</source>
+        <extracomment>why no passphrase can be made: %1 the words, %2 and %3 the shortest and longest phrase of that many words the list makes</extracomment>
+        <translation>aucune phrase de %1 mots ne tient dans les longueurs des règles : la liste donne des phrases de %2 à %3 caractères ; donnez à --words un autre nombre</translation>
+    </message>
+    <message>
+        <source>no phrase of %1 words meets the rules (runs of one character across the words): choose another separator or count</source>
+        <extracomment>why no passphrase can be made: %1 the words</extracomment>
+        <translation>aucune phrase de %1 mots ne respecte les règles (suites d&apos;un même caractère à travers les mots) : choisissez un autre séparateur ou un autre nombre</translation>
+    </message>
+    <message>
+        <source>counting the phrases under these rules exactly would take too long: choose a separator that no word holds, or fewer words</source>
+        <extracomment>why no passphrase can be made</extracomment>
+        <translation>compter exactement les phrases selon ces règles prendrait trop de temps : choisissez un séparateur qu&apos;aucun mot ne contient, ou moins de mots</translation>
+    </message>
+    <message>
+        <source>--rules: chose no separator (the rules allow neither a space nor a symbol between the words)</source>
+        <extracomment>note on stderr: no separator the rules allow</extracomment>
+        <translation>--rules : aucun séparateur choisi (les règles n&apos;admettent entre les mots ni espace ni symbole)</translation>
+    </message>
+    <message>
+        <source>--rules: chose --separator &apos;%1&apos; (the rules do not allow a space)</source>
+        <extracomment>note on stderr: %1 the separator chosen</extracomment>
+        <translation>--rules : --separator « %1 » choisi (les règles n&apos;admettent pas l&apos;espace)</translation>
+    </message>
+    <message>
+        <source>--rules: chose --capitalize first (the rules require a capital)</source>
+        <extracomment>note on stderr</extracomment>
+        <translation>--rules : --capitalize first choisi (les règles exigent une majuscule)</translation>
+    </message>
+    <message>
+        <source>--rules: chose --every-class (the rules require a numeral or a symbol)</source>
+        <extracomment>note on stderr</extracomment>
+        <translation>--rules : --every-class choisi (les règles exigent un chiffre ou un symbole)</translation>
+    </message>
+    <message>
         <source>the longest phrase of these words and separator would pass %1 characters: choose fewer words, shorter ones or a shorter separator</source>
         <extracomment>why no passphrase can be made: %1 the longest phrase allowed, in characters</extracomment>
         <translation>la plus longue phrase de ces mots et de ce séparateur dépasserait %1 caractères : choisissez moins de mots, des mots plus courts ou un séparateur plus court</translation>
@@ -690,11 +760,6 @@ Codes de sortie :
         <translation>aucune liste de mots ne s&apos;appelle « %1 » : les noms sont %2, et ./%1 désigne un fichier</translation>
     </message>
     <message>
-        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random.</source>
-        <extracomment>--help: --words; %1 the most</extracomment>
-        <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères ; sans N, avec --bits, le moins de mots qui atteignent B bits. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard.</translation>
-    </message>
-    <message>
         <source>--bits %1: no count of words up to %2 reaches it; the best guessing floor is %3 bits</source>
         <extracomment>error: %1 the bits asked for, %2 the most words, %3 their guessing floor</extracomment>
         <translation>--bits %1 : aucun nombre de mots jusqu&apos;à %2 ne l&apos;atteint ; le meilleur plancher de devinette est de %3 bits</translation>
@@ -743,6 +808,16 @@ Codes de sortie :
         <source>the known sites</source>
         <extracomment>what could not be written</extracomment>
         <translation>les sites connus</translation>
+    </message>
+    <message>
+        <source>Passphrases of N words, 1 to %1, each drawn at random from a word list, in place of passwords of characters; without N, beside --bits, the fewest words that reach B bits. With --every-class, a numeral and a special symbol more, each after a word drawn at random. With --rules or --site, phrases the site accepts, each as likely as any other; options not given are chosen to meet the rules.</source>
+        <extracomment>--help: --words; %1 the most</extracomment>
+        <translation>Des phrases de passe de N mots, 1 à %1, chacun tiré au hasard d’une liste de mots, au lieu de mots de passe faits de caractères ; sans N, avec --bits, le moins de mots qui atteignent B bits. Avec --every-class, un chiffre et un symbole spécial de plus, chacun après un mot tiré au hasard. Avec --rules ou --site, des phrases que le site accepte, chacune aussi probable que toute autre ; les options non données sont choisies pour respecter les règles.</translation>
+    </message>
+    <message>
+        <source>--bits %1: no count of words up to %2 reaches it under these rules</source>
+        <extracomment>why no passphrase can be made: %1 the bits asked for, %2 the most words</extracomment>
+        <translation>--bits %1 : aucun nombre de mots jusqu&apos;à %2 ne l&apos;atteint selon ces règles</translation>
     </message>
 </context>
 <context>

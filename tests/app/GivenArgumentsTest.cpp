@@ -141,7 +141,13 @@ TEST(OptionTable, RefusesWhatCannotGoTogetherNamingTheFirstRule)
         {"bits with the classes", OptionSet(Bits, Classes, Own, EveryClass), nullptr},
         {"words and a character option", OptionSet(Words, Exclude),
          "--words cannot be combined with --exclude"},
-        {"words and rules", OptionSet(Words, Rules), "--words cannot be combined with --rules"},
+        {"words under rules, with every class", OptionSet(Words, Rules, EveryClass, Separator),
+         nullptr},
+        {"rules and every class without words", OptionSet(Rules, EveryClass),
+         "--rules takes the place of --every-class; only --length, --exclude and --bits go with "
+         "it"},
+        {"words under rules and a character option", OptionSet(Words, Rules, Length),
+         "--words cannot be combined with --length"},
         {"words with every class and its own options",
          OptionSet(Words, EveryClass, Separator, WordList, Capitalize), nullptr},
         {"a word option without words is told before a conflict", OptionSet(Separator, Classes),
@@ -180,8 +186,11 @@ TEST(OptionTable, AnOptionGivenBesideAPresetTakesThePlaceOfTheStoredOnesItCannot
         TOptionSet Given;
         const char* Left;
     } rows[] = {
-        {"rules: the class options and the words go, the length and exclusions stay",
-         OptionSet(Rules), "--length --exclude "},
+        {"rules: the class options go; the words, which take rules, stay with the length and "
+         "exclusions",
+         OptionSet(Rules), "--length --words --separator --exclude "},
+        {"a known site's rules: the same as rules", OptionSet(Site),
+         "--length --words --separator --exclude "},
         {"bits: the length goes, the words stay (it chooses their count)", OptionSet(Bits),
          "--classes --pronounce --words --separator --every-class --exclude --own "},
         {"a class option: the words and their separator go", OptionSet(Classes),

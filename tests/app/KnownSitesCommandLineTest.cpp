@@ -83,6 +83,10 @@ TEST_F(KnownSitesCommandLine, ASubdomainFindsItsSiteAndTheOptionsOfRulesApply)
          {"--strength", "--rules", rules, "--length", "12", "--exclude", "Il1O0"}},
         {{"--strength", "--site", "act.org", "--bits", "80"},
          {"--strength", "--rules", rules, "--bits", "80"}},
+        {{"--strength", "--site", "act.org", "--words", "4", "--word-list", "en"},
+         {"--strength", "--rules", rules, "--words", "4", "--word-list", "en"}},
+        {{"--strength", "--site", "act.org", "--words", "--word-list", "en", "--bits", "70"},
+         {"--strength", "--rules", rules, "--words", "--word-list", "en", "--bits", "70"}},
     };
     for (const auto& [bySite, byRules] : same) {
         const TProgramRun run = Run(bySite);

@@ -182,12 +182,12 @@ TEST_F(Presets, ADamagedPresetIsNamedAndTheOthersStillWork)
     // Options that cannot go together, or values that cannot be used, are the preset's own.
     Write(kWindowValues + "[Presets]\n"
                           "both=\"[\\\"--bits\\\",\\\"60\\\",\\\"--length\\\",\\\"8\\\"]\"\n"
-                          "long=\"[\\\"--length\\\",\\\"100\\\"]\"\n");
+                          "long=\"[\\\"--length\\\",\\\"1025\\\"]\"\n");
     EXPECT_EQ(Run({"--preset", "both", "--generate"}).Err,
               "KeyWr: --preset both: --bits chooses the length: it cannot be combined with "
               "--length\n");
     EXPECT_EQ(Run({"--preset", "long", "--generate"}).Err,
-              "KeyWr: --preset long: --length takes a whole number from 1 to 99, not '100'\n");
+              "KeyWr: --preset long: --length takes a whole number from 1 to 1024, not '1025'\n");
     // A value given again in its place is not the preset's fault.
     EXPECT_EQ(Run({"--preset", "long", "--length", "7", "--generate", "1"}).Out.size(), 8u);
 }
