@@ -144,14 +144,16 @@ TEST_F(MainDialogTest, PasswordListIsSetUpInListModeWithTheIcon)
     EXPECT_EQ(hint.pixelColor(0, 0), QColor(Qt::white));
 }
 
-TEST_F(MainDialogTest, SystemMenuEndsWithSeparatorAndAbout)
+// The site window's item stands between the separator and About.
+TEST_F(MainDialogTest, SystemMenuEndsWithSeparatorSiteWindowAndAbout)
 {
     auto dialog = Open();
     CSystemMenu* menu = dialog->GetSystemMenu();
     ASSERT_NE(menu, nullptr);
     const QList<unsigned> commands = menu->Commands();
-    ASSERT_GE(commands.size(), 2);
-    EXPECT_EQ(commands[commands.size() - 2], 0u);
+    ASSERT_GE(commands.size(), 3);
+    EXPECT_EQ(commands[commands.size() - 3], 0u);
+    EXPECT_EQ(commands[commands.size() - 2], IDM_GENERATOR);
     EXPECT_EQ(commands.back(), IDM_ABOUTBOX);
     EXPECT_EQ(menu->Menu().actions().back()->text(), "&About Keywright...");
 
