@@ -77,11 +77,7 @@ void CGeneratorDlg::OnCopy()
 
 void CGeneratorDlg::OnSave()
 {
-    TSaveFileRequest request;
-    //: save dialog filter name
-    request.filter = Translate("KeyWrDialog", "Text files") + QStringLiteral(" (*.txt)");
-    request.defaultSuffix = QStringLiteral("txt");
-    const QString chosen = Shell().GetSaveFileName(Window(), request);
+    const QString chosen = AskTextFilePath(Window());
     if (chosen.isEmpty())
         return;
     auto file = CTextFileWriter::Create(chosen);

@@ -44,11 +44,7 @@ void ReportNotLatin1(int row, std::u16string_view text, std::size_t index, const
 
 void CKeyWrDlg::OnSave()
 {
-    TSaveFileRequest request;
-    //: save dialog filter name
-    request.filter = Translate("KeyWrDialog", "Text files") + QStringLiteral(" (*.txt)");
-    request.defaultSuffix = QStringLiteral("txt");
-    const QString chosen = Shell().GetSaveFileName(MainWindow(), request);
+    const QString chosen = AskTextFilePath(MainWindow());
     if (chosen.isEmpty())
         return;
 

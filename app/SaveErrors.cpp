@@ -3,7 +3,9 @@
 
 #include "app/FileErrorText.h"
 
+#include "platform/core/Translation.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/SaveFileDialog.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/WinApp.h"
 
@@ -26,6 +28,15 @@ void Report(const QString& text)
 void ReportFileError(const TFileError& error)
 {
     Report(FileErrorText(error));
+}
+
+QString AskTextFilePath(QWidget* parent)
+{
+    TSaveFileRequest request;
+    //: save dialog filter name
+    request.filter = Translate("KeyWrDialog", "Text files") + QStringLiteral(" (*.txt)");
+    request.defaultSuffix = QStringLiteral("txt");
+    return Shell().GetSaveFileName(parent, request);
 }
 
 }  // namespace kw

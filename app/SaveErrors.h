@@ -17,4 +17,8 @@ QWidget* MainWindow();
 void Report(const QString& text);
 void ReportFileError(const TFileError& error);
 
+// The path the user chose in the save dialog for a text file of passwords over parent, or an
+// empty one when the dialog was cancelled.
+QString AskTextFilePath(QWidget* parent);
+
 }  // namespace kw
