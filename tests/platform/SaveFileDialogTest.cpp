@@ -28,11 +28,20 @@
 namespace kw {
 namespace {
 
+// A fresh configuration folder inside the process's own, which outlives the application, so that
+// the dialog's state that Qt writes after a test has ended is removed with it.
+QString FreshConfigTemplate()
+{
+    static const QString processConfig = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QDir().mkpath(processConfig);
+    return processConfig + QStringLiteral("/dialog-XXXXXX");
+}
+
 TEST(SaveFileDialog, FileListFitsItsColumns)
 {
     // Qt keeps the dialog's state (its columns among it) in the user's configuration: a fresh
     // one, so that neither an earlier run nor the user's own shapes what is tested.
-    const QTemporaryDir config;
+    const QTemporaryDir config(FreshConfigTemplate());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     const QTemporaryDir folder;
     for (int i = 0; i < 60; ++i) {
@@ -80,7 +89,7 @@ struct TListedCell {
 // row's text in column, with the room the column gives it.
 TListedCell FirstRowCell(int column, const std::function<void(const QString&)>& make)
 {
-    const QTemporaryDir config;
+    const QTemporaryDir config(FreshConfigTemplate());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     const QTemporaryDir folder;
     make(folder.path());
@@ -186,7 +195,7 @@ TEST(SaveFileDialog, ListsAFolderHoldingAFileThatNeverAnswers)
     if (!kmsg.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "/proc/kmsg cannot be read here (it takes root)";
     kmsg.close();
-    const QTemporaryDir config;
+    const QTemporaryDir config(FreshConfigTemplate());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     bool listed = false;
     QTimer::singleShot(0, [&] {

@@ -34,8 +34,11 @@ QByteArray OffscreenPlatform(const QTemporaryDir& dir)
 
 int main(int argc, char** argv)
 {
+    // Outlives the application: what Qt writes to the user's configuration as it closes (the
+    // file dialog's state) lands in here and goes with it, never in the user's own.
     const QTemporaryDir screenDir;
     qputenv("QT_QPA_PLATFORM", OffscreenPlatform(screenDir));
+    qputenv("XDG_CONFIG_HOME", screenDir.filePath(QStringLiteral("config")).toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     kw::PrepareDisplayScaling();
     QApplication application(argc, argv);
